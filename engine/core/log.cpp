@@ -1,0 +1,52 @@
+// Fan-out of log entries to the attached sinks.
+#include "engine/core/log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+std::vector<LogSink*>& sinks() {
+  static std::vector<LogSink*> list;
+  return list;
+}
+}  // namespace
+
+void Log::write(LogLevel level, std::string_view text) {
+  for (LogSink* sink : sinks()) sink->write(level, text);
+}
+
+void Log::add_sink(LogSink* sink) { sinks().push_back(sink); }
+
+void Log::remove_sink(LogSink* sink) {
+  auto& list = sinks();
+  list.erase(std::remove(list.begin(), list.end(), sink), list.end());
+}
+
+std::vector<std::string> LogCapture::texts(LogLevel level) const {
+  std::vector<std::string> out;
+  for (const auto& e : entries_) {
+    if (e.level == level) out.push_back(e.text);
+  }
+  return out;
+}
+
+bool LogCapture::contains(LogLevel level, std::string_view part) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) {
+    return e.level == level && e.text.find(part) != std::string::npos;
+  });
+}
+
+std::string_view log_prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug:
+      return "log:";
+    case LogLevel::Warning:
+      return "warning:";
+    case LogLevel::Error:
+      return "error:";
+  }
+  return "log:";
+}
+
+}  // namespace engine
