@@ -37,7 +37,9 @@ void Component::invoke_repeating(std::string_view operation, double delay, doubl
   Engine::current().add_timer(*this, operation, delay, rate, true);
 }
 
-void Component::cancel_invoke() { ++invoke_epoch_; }
+void Component::cancel_invoke() {
+  ++invoke_epoch_;
+}
 
 void Component::call_operation(std::string_view operation, const std::string* text) {
   const OperationInfo* op = type().find_operation(operation);

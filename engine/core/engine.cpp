@@ -16,7 +16,9 @@ Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() : previous_(g_current) { g_current = this; }
+Engine::Engine() : previous_(g_current) {
+  g_current = this;
+}
 
 Engine::~Engine() {
   quit();
@@ -30,7 +32,9 @@ Engine& Engine::current() {
   return *g_current;
 }
 
-Engine* Engine::current_or_null() { return g_current; }
+Engine* Engine::current_or_null() {
+  return g_current;
+}
 
 bool Engine::timer_later(const Timer& a, const Timer& b) {
   if (a.due != b.due) return a.due > b.due;
@@ -107,8 +111,7 @@ void Engine::run_starts() {
       guarded_call(*c, [c] { c->start(); });
       if (c->alive() && !c->in_update_list_) {
         c->in_update_list_ = true;
-        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), c, update_before),
-                         c);
+        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), c, update_before), c);
       }
     }
     start_batch_.clear();
@@ -145,7 +148,8 @@ void Engine::run_timers() {
       d.live.reset();
     }
   }
-  std::erase_if(delayed_destroys_, [](const DelayedDestroy& d) { return !d.live || !d.live->alive; });
+  std::erase_if(delayed_destroys_,
+                [](const DelayedDestroy& d) { return !d.live || !d.live->alive; });
 
   // Take every due timer first, so a repeating timer fires at most once per frame.
   while (!timers_.empty() && timers_.front().due <= time_ + kTimeEpsilon) {
@@ -421,7 +425,9 @@ void Engine::unload_scene() {
   run_phase(Phase::SceneUnloaded);
 }
 
-void Engine::load_scene_async(std::string name) { scene_to_load_ = std::move(name); }
+void Engine::load_scene_async(std::string name) {
+  scene_to_load_ = std::move(name);
+}
 
 void Engine::load_scene(const std::string& name) {
   if (ended_) return;
@@ -503,8 +509,8 @@ void Engine::add_timer(Component& c, std::string_view op, double delay, double r
     log_component_failure(c, ("no operation \"" + std::string(op) + "\" to invoke").c_str());
     return;
   }
-  timers_.push_back(
-      {time_ + delay, rate, next_timer_order_++, &c, c.liveness(), c.invoke_epoch_, info, repeating});
+  timers_.push_back({time_ + delay, rate, next_timer_order_++, &c, c.liveness(), c.invoke_epoch_,
+                     info, repeating});
   std::push_heap(timers_.begin(), timers_.end(), timer_later);
 }
 

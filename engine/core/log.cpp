@@ -16,7 +16,9 @@ void Log::write(LogLevel level, std::string_view text) {
   for (LogSink* sink : sinks()) sink->write(level, text);
 }
 
-void Log::add_sink(LogSink* sink) { sinks().push_back(sink); }
+void Log::add_sink(LogSink* sink) {
+  sinks().push_back(sink);
+}
 
 void Log::remove_sink(LogSink* sink) {
   auto& list = sinks();

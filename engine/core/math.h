@@ -14,11 +14,15 @@ inline constexpr Vec3 kForward{0.0f, 0.0f, 1.0f};
 inline constexpr Vec3 kUp{0.0f, 1.0f, 0.0f};
 inline constexpr Vec3 kRight{1.0f, 0.0f, 0.0f};
 
-inline Quat identity_rotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+inline Quat identity_rotation() {
+  return Quat(1.0f, 0.0f, 0.0f, 0.0f);
+}
 
 // Euler angles in degrees, applied z first, then x, then y.
 Quat euler(float x_deg, float y_deg, float z_deg);
-inline Quat euler(const Vec3& deg) { return euler(deg.x, deg.y, deg.z); }
+inline Quat euler(const Vec3& deg) {
+  return euler(deg.x, deg.y, deg.z);
+}
 // Inverse of euler(): angles in degrees, each in [0, 360).
 Vec3 euler_angles(const Quat& q);
 

@@ -105,7 +105,9 @@ Vec3 Object::lossy_scale() const {
   return parent_ ? parent_->lossy_scale() * local_scale_ : local_scale_;
 }
 
-Vec3 Object::euler_angles() const { return engine::euler_angles(rotation()); }
+Vec3 Object::euler_angles() const {
+  return engine::euler_angles(rotation());
+}
 
 void Object::look_at(const Vec3& point, const Vec3& world_up) {
   set_rotation(look_rotation(point - position(), world_up));

@@ -23,6 +23,8 @@ float Random::range_float(float min, float max) {
   return static_cast<float>(min + (static_cast<double>(max) - min) * u);
 }
 
-Random& Random::shared() { return Engine::current().random(); }
+Random& Random::shared() {
+  return Engine::current().random();
+}
 
 }  // namespace engine

@@ -52,7 +52,7 @@ template <class T>
 class Ref final : public RefBase {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: implicit like a pointer
+  Ref(std::nullptr_t) {}           // NOLINT: implicit like a pointer
   Ref(T* target) { set(target); }  // NOLINT: implicit like a pointer
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) {  // NOLINT: derived to base, like a pointer
@@ -89,7 +89,8 @@ class Ref final : public RefBase {
   }
   T& checked() const {
     T* p = get();
-    if (!p) throw MissingReference("a reference that scene data left empty, or whose target is gone");
+    if (!p)
+      throw MissingReference("a reference that scene data left empty, or whose target is gone");
     return *p;
   }
 

@@ -21,9 +21,15 @@ class SceneRegistry {
   static const Builder* find(std::string_view name);
 };
 
-inline void load_scene_async(std::string name) { Engine::current().load_scene_async(std::move(name)); }
-inline void dont_destroy_on_load(Object* object) { Engine::current().dont_destroy_on_load(object); }
-inline Object* find(std::string_view name) { return Engine::current().find(name); }
+inline void load_scene_async(std::string name) {
+  Engine::current().load_scene_async(std::move(name));
+}
+inline void dont_destroy_on_load(Object* object) {
+  Engine::current().dont_destroy_on_load(object);
+}
+inline Object* find(std::string_view name) {
+  return Engine::current().find(name);
+}
 inline void send_message(std::string object_name, std::string operation,
                          std::optional<std::string> text = std::nullopt) {
   Engine::current().send_message(std::move(object_name), std::move(operation), std::move(text));
@@ -35,7 +41,9 @@ inline Object* instantiate(const Object& original, const Vec3& position, const Q
 inline Object* instantiate(const Object& original, Object* parent = nullptr) {
   return Engine::current().instantiate(original, parent);
 }
-inline void destroy(Object* object, double delay = 0.0) { Engine::current().destroy(object, delay); }
+inline void destroy(Object* object, double delay = 0.0) {
+  Engine::current().destroy(object, delay);
+}
 template <class T>
 std::vector<T*> find_objects_of_type() {
   return Engine::current().find_objects_of_type<T>();

@@ -16,7 +16,9 @@ void SceneRegistry::add(std::string name, Builder builder) {
   builders()[std::move(name)] = std::move(builder);
 }
 
-bool SceneRegistry::has(std::string_view name) { return find(name) != nullptr; }
+bool SceneRegistry::has(std::string_view name) {
+  return find(name) != nullptr;
+}
 
 const SceneRegistry::Builder* SceneRegistry::find(std::string_view name) {
   auto& table = builders();

@@ -22,7 +22,9 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 [[noreturn]] void fail_format(std::string_view text, const char* what) {
   throw FormatError("\"" + std::string(text) + "\" is not " + what);

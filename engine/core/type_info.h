@@ -34,7 +34,7 @@ class RefVisitor {
 struct OperationInfo {
   std::string name;
   bool takes_text = false;
-  std::function<void(Component&)> call;                      // when !takes_text
+  std::function<void(Component&)> call;                           // when !takes_text
   std::function<void(Component&, const std::string&)> call_text;  // when takes_text
 };
 
@@ -138,16 +138,20 @@ class TypeBuilder {
 
 // Inside a component class: declares its descriptor and the copy that instantiate makes.
 // The descriptor itself is defined in the component's source file with a TypeBuilder.
-#define ENGINE_COMPONENT(Type)                                                   \
- public:                                                                         \
-  static const ::engine::TypeInfo& static_type();                                \
-  const ::engine::TypeInfo& type() const override { return static_type(); }     \
-  std::unique_ptr<::engine::Component> clone() const override {                  \
-    return std::make_unique<Type>(*this);                                        \
+#define ENGINE_COMPONENT(Type)                                  \
+ public:                                                        \
+  static const ::engine::TypeInfo& static_type();               \
+  const ::engine::TypeInfo& type() const override {             \
+    return static_type();                                       \
+  }                                                             \
+  std::unique_ptr<::engine::Component> clone() const override { \
+    return std::make_unique<Type>(*this);                       \
   }
 
 // For abstract bases that other components derive from: a descriptor, no copy.
-#define ENGINE_ABSTRACT_COMPONENT(Type)                                      \
- public:                                                                     \
-  static const ::engine::TypeInfo& static_type();                            \
-  const ::engine::TypeInfo& type() const override { return static_type(); }
+#define ENGINE_ABSTRACT_COMPONENT(Type)             \
+ public:                                            \
+  static const ::engine::TypeInfo& static_type();   \
+  const ::engine::TypeInfo& type() const override { \
+    return static_type();                           \
+  }

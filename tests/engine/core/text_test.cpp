@@ -14,8 +14,12 @@ struct IntCase {
 };
 
 TEST(ParseInt32, AcceptsSpaceAndOneSign) {
-  const IntCase cases[] = {{" 42 ", 42}, {"+7", 7}, {"-0", 0}, {"2147483647", 2147483647},
-                           {"-2147483648", std::numeric_limits<int>::min()}, {"\t15\n", 15}};
+  const IntCase cases[] = {{" 42 ", 42},
+                           {"+7", 7},
+                           {"-0", 0},
+                           {"2147483647", 2147483647},
+                           {"-2147483648", std::numeric_limits<int>::min()},
+                           {"\t15\n", 15}};
   for (const auto& c : cases) EXPECT_EQ(engine::parse_int32(c.text), c.value) << c.text;
 }
 
