@@ -16,15 +16,18 @@ Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
-Engine::Engine() : previous_(g_current) {
+Engine::Engine() {
   g_current = this;
 }
 
 Engine::~Engine() {
+  // The hooks that run while this engine ends must see this engine, even when a newer one exists.
+  Engine* newer = g_current == this ? nullptr : g_current;
+  g_current = this;
   quit();
   while (!service_order_.empty()) service_order_.pop_back();
   services_.clear();
-  g_current = previous_;
+  g_current = newer;
 }
 
 Engine& Engine::current() {

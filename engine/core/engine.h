@@ -171,7 +171,6 @@ class Engine {
   static bool timer_later(const Timer& a, const Timer& b);
   static bool update_before(const Component* a, const Component* b);
 
-  Engine* previous_ = nullptr;
   double time_ = 0.0;
   double delta_time_ = 0.0;
   double fixed_delta_time_ = 0.02;

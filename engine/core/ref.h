@@ -89,8 +89,7 @@ class Ref final : public RefBase {
   }
   T& checked() const {
     T* p = get();
-    if (!p)
-      throw MissingReference("a reference that scene data left empty, or whose target is gone");
+    if (!p) throw MissingReference("missing reference: unset, or its target is gone");
     return *p;
   }
 

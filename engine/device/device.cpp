@@ -35,8 +35,8 @@ bool on_path(const std::string& program) {
   std::size_t start = 0;
   while (start <= dirs.size()) {
     const std::size_t end = dirs.find(':', start);
-    const std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos
-                                                                        : end - start);
+    const std::string dir =
+        dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
     if (end == std::string::npos) break;
     start = end + 1;
@@ -63,11 +63,19 @@ void desktop_open(const std::string& url) {
 
 }  // namespace
 
-int Device::screen_width() { return Engine::current().screen_width(); }
-int Device::screen_height() { return Engine::current().screen_height(); }
+int Device::screen_width() {
+  return Engine::current().screen_width();
+}
+int Device::screen_height() {
+  return Engine::current().screen_height();
+}
 
-const std::string& Device::system_language() { return language(); }
-void Device::set_system_language(std::string name) { language() = std::move(name); }
+const std::string& Device::system_language() {
+  return language();
+}
+void Device::set_system_language(std::string name) {
+  language() = std::move(name);
+}
 
 std::string Device::language_from_locale(std::string_view lang) {
   const std::size_t cut = lang.find_first_of(".@");
@@ -87,6 +95,8 @@ void Device::open_url(const std::string& url) {
   }
 }
 
-void Device::set_opener(Opener fn) { opener() = std::move(fn); }
+void Device::set_opener(Opener fn) {
+  opener() = std::move(fn);
+}
 
 }  // namespace engine

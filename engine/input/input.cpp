@@ -13,7 +13,9 @@ void InputSystem::set_pointer(bool held, const Vec2& position) {
   if (held) driver_position_ = position;
 }
 
-void InputSystem::press_key(Key key) { driver_keys_.set(static_cast<std::size_t>(key)); }
+void InputSystem::press_key(Key key) {
+  driver_keys_.set(static_cast<std::size_t>(key));
+}
 
 void InputSystem::take_frame() {
   down_ = driver_pressed_ || (driver_held_ && !was_held_);

@@ -17,7 +17,7 @@ namespace test_support {
 inline constexpr double kFrame = 1.0 / 60.0;
 
 class EngineTest : public ::testing::Test {
- protected:
+ public:
   void frames(int n, double dt = kFrame) {
     for (int i = 0; i < n; ++i) engine->frame(dt);
   }

@@ -9,6 +9,7 @@ const engine::TypeInfo& Probe::static_type() {
                                            .op("tick", &Probe::tick)
                                            .op("say", &Probe::say)
                                            .op("fail", &Probe::fail)
+.op("poke_peer", &Probe::poke_peer)
                                            .field("count", &Probe::count)
                                            .field("ratio", &Probe::ratio)
                                            .ref(&Probe::target)

@@ -28,6 +28,7 @@ class Probe : public engine::Component {
   void tick();
   void say(const std::string& text);
   void fail();
+  void poke_peer() { peer->tick(); }
 
   std::string label;         // names the probe in the journal
   std::string throw_in;      // a hook name whose call throws
