@@ -158,3 +158,19 @@ TEST_F(Scenes, LookupsAndSiblingOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Scenes, DelayedDestroyRemovesTheObjectInTheFrameItsDelayRunsOut) {
+  Object* o = nullptr;
+  load_scene([&] { o = Object::create("short-lived"); });
+  engine::Ref<Object> ref = o;
+  engine->destroy(o, 0.5);
+  play(0.45, 0.05);
+  EXPECT_TRUE(ref);
+  play(0.1, 0.05);
+  EXPECT_FALSE(ref);
+  engine->destroy(nullptr);  // nothing to do, nothing to fail
+}
+
+}  // namespace
