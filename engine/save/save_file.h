@@ -1,0 +1,62 @@
+// The save file's format and its disk operations: one JSON object of
+// `key: {"type": T, "value": V}`, replaced atomically so a crash leaves the old file or the new.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+enum class SaveType { Int, Float, Bool, String, Sprite };
+
+// "int", "float", "bool", "string", "sprite": the names the file uses.
+std::string_view save_type_name(SaveType type);
+std::optional<SaveType> save_type_from_name(std::string_view name);
+
+struct SaveValue {
+  SaveType type = SaveType::Int;
+  // A sprite is held by its name: the registry may not know it yet when the file is read.
+  std::variant<std::int32_t, float, bool, std::string> data;
+  friend bool operator==(const SaveValue&, const SaveValue&) = default;
+};
+
+using SaveEntries = std::map<std::string, SaveValue, std::less<>>;
+
+namespace save_file {
+
+inline constexpr const char* kFileName = "save.json";
+
+struct Contents {
+  SaveEntries entries;
+  // Something in the file could not be read: the file must be kept before it is replaced.
+  bool damaged = false;
+  // One text per warning the reader owes the log.
+  std::vector<std::string> problems;
+};
+
+// An absent file is empty and not damaged. A file that is not a JSON object yields no entries and
+// one problem; an entry of unknown type or malformed shape is left out with one problem each.
+Contents read(const std::filesystem::path& file);
+
+// The file's text. Text that is not valid UTF-8 is written with replacement characters, and
+// `repaired` says so.
+std::string encode(const SaveEntries& entries, bool* repaired = nullptr);
+
+// Writes a temporary file beside `file`, flushes it to disk, renames it over `file` and flushes
+// the folder. Creates the folder when missing. Throws std::system_error on failure.
+void write_atomic(const std::filesystem::path& file, std::string_view text);
+
+// Keeps the damaged file under a free `.corrupt` name beside it (save.json.corrupt, then
+// save.json.1.corrupt, ...) so no earlier copy is overwritten; returns that name, or nothing when
+// the file no longer exists. Throws std::system_error when no copy could be made.
+std::optional<std::filesystem::path> keep_damaged_copy(const std::filesystem::path& file);
+
+}  // namespace save_file
+}  // namespace engine

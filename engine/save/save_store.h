@@ -1,0 +1,77 @@
+// The running engine's save data: every key in memory, written to `save.json` in the save folder
+// at the end of a frame in which something changed, and when the application quits or pauses.
+// Game code reaches it through SaveGame.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/engine.h"
+#include "engine/save/save_file.h"
+
+namespace engine {
+
+class Sprite;
+
+class SaveStore final : public Service {
+ public:
+  // Takes its folder from SaveGame::folder(); the file is read on first use.
+  explicit SaveStore(Engine& engine);
+  // Writes what the last frame left pending (saves made while the application's objects are
+  // destroyed come after the quit phase).
+  ~SaveStore() override;
+  SaveStore(const SaveStore&) = delete;
+  SaveStore& operator=(const SaveStore&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  std::filesystem::path file() const { return folder_ / save_file::kFileName; }
+  // Writes what is pending to the old folder; the new one is read on next use.
+  void set_folder(std::filesystem::path folder);
+
+  // Memory changes at once; the file follows at the next flush.
+  void save_int(std::string_view key, std::int32_t value);
+  void save_float(std::string_view key, float value);
+  void save_bool(std::string_view key, bool value);
+  void save_string(std::string_view key, std::string_view value);
+  void save_sprite(std::string_view key, const Sprite* value);
+
+  // The saved value, or `fallback` when the key is absent. A key that holds another type, or a
+  // sprite name that is no longer registered, gives `fallback` and a warning.
+  std::int32_t load_int(std::string_view key, std::int32_t fallback);
+  float load_float(std::string_view key, float fallback);
+  bool load_bool(std::string_view key, bool fallback);
+  std::string load_string(std::string_view key, std::string_view fallback);
+  Sprite* load_sprite(std::string_view key, Sprite* fallback);
+
+  bool has_key(std::string_view key);
+  // Every key as it stands in memory (sprites by name).
+  const SaveEntries& entries();
+
+  // Writes the file if anything changed since the last write; a failure is a warning, and the
+  // next flush tries again.
+  void flush();
+  bool pending() const { return dirty_; }
+  // Files written by this store, for tests of write batching.
+  std::uint64_t write_count() const { return write_count_; }
+
+ private:
+  void ensure_loaded();
+  void put(std::string_view key, SaveValue value);
+  // The entry when it holds `asked`; nullptr (with a warning for another type) otherwise.
+  const SaveValue* find(std::string_view key, SaveType asked);
+
+  Engine& engine_;
+  std::filesystem::path folder_;
+  SaveEntries entries_;
+  bool loaded_ = false;
+  bool dirty_ = false;
+  // The file on disk holds what could not be read; keep it before its first replacement.
+  bool keep_damaged_ = false;
+  // Repeated failures of the same folder make one warning, not one a frame.
+  bool write_failing_ = false;
+  std::uint64_t write_count_ = 0;
+};
+
+}  // namespace engine
