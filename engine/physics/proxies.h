@@ -1,0 +1,60 @@
+// What the physics world keeps per body and per collider. The world owns these; components only
+// point at them, and the Bullet objects point back through their user index and pointer.
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Collider;
+class Object;
+class Rigidbody;
+struct BodyProxy;
+
+inline constexpr float kFriction = 0.6f;
+
+// The user index of a Bullet collision object says what its user pointer is.
+enum ProxyKind : int { kBodyProxy = 1, kStaticProxy = 2 };
+
+struct ColliderProxy {
+  Collider* collider = nullptr;
+  std::uint64_t id = 0;  // stable for the collider's life: the key of its contact pairs
+  std::unique_ptr<btCollisionShape> shape;
+  BodyProxy* body = nullptr;                 // the body it is a part of, if any
+  std::unique_ptr<btCollisionObject> fixed;  // its own static object, if it has no body
+  bool waiting = false;                      // neither part of a body nor static yet
+};
+
+struct BodyProxy {
+  Rigidbody* rigidbody = nullptr;
+  btEmptyShape empty;                         // the shape of a body without colliders
+  std::unique_ptr<btCompoundShape> compound;  // when the body's shape is not its one collider's
+  std::unique_ptr<btRigidBody> body;
+  std::vector<ColliderProxy*> colliders;  // child i of the compound is colliders[i]
+  bool in_world = false;
+  bool dirty = true;  // colliders, mass or mode changed since the body entered the world
+  // The object's local pose as the last step left it: anything else means that game code moved
+  // the object, and the body jumps to it.
+  Vec3 written_position{0.0f};
+  Quat written_rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  const Object* written_parent = nullptr;
+
+  void record(const Object& o);
+};
+
+// The collider that a contact point or ray hit names: a child of a body's compound, or a
+// static object.
+ColliderProxy* collider_of(const btCollisionObject* object, int child_index);
+
+std::unique_ptr<btCollisionShape> make_shape(const Collider& c);
+
+// Where the collider's shape sits in the world: its object's pose with the centre applied.
+btTransform collider_pose(const Collider& c);
+
+}  // namespace engine
