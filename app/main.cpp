@@ -1,50 +1,85 @@
-// Headless engine demo: a scene with a ticking component, played for a few seconds of game time.
-// The game's own runner replaces it once the game exists.
+// scrapyard: plays the game headless, from a script or the bundled demo session.
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
-#include "engine/core/scene.h"
+#include "app/log_file.h"
+#include "app/options.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "engine/device/device.h"
+#include "scenes/scenes.h"
 
 namespace {
 
-class Ticker : public engine::Component {
-  ENGINE_COMPONENT(Ticker)
-  void start() override { invoke_repeating("tick", 1.0, 1.0); }
-  void tick() {
-    ++ticks;
-    engine::Log::debug("tick " + std::to_string(ticks) + " at " +
-                       std::to_string(engine::Engine::current().time()) + " s");
-  }
-  int ticks = 0;
-};
-
-const engine::TypeInfo& Ticker::static_type() {
-  static const engine::TypeInfo info =
-      engine::TypeBuilder<Ticker>("Ticker").op("tick", &Ticker::tick).build();
-  return info;
-}
-
-class StdoutSink : public engine::LogSink {
+// Warnings and errors reach the terminal even without --log.
+class ConsoleSink : public engine::LogSink {
  public:
   void write(engine::LogLevel level, std::string_view text) override {
-    std::cout << engine::log_prefix(level) << ' ' << text << '\n';
+    if (level != engine::LogLevel::Debug) std::cerr << app::LogFile::format(level, text);
   }
 };
+
+int fail_to_start(const std::string& message) {
+  std::cerr << "scrapyard: " << message << '\n';
+  return 2;
+}
 
 }  // namespace
 
-int main() {
-  StdoutSink sink;
-  engine::Log::add_sink(&sink);
-  engine::SceneRegistry::add("demo",
-                             [] { engine::Object::create("ticker")->add_component<Ticker>(); });
-  {
-    engine::Engine e;
-    e.load_scene("demo");
-    while (e.time() < 5.0) e.frame(1.0 / 60.0);
-    std::cout << "played " << e.frame_count() << " frames, " << e.time() << " s of game time\n";
+int main(int argc, char** argv) {
+  app::Options options;
+  try {
+    options = app::parse_options(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const app::UsageError& e) {
+    std::cerr << "scrapyard: " << e.what() << '\n' << app::kUsage;
+    return 2;
   }
-  engine::Log::remove_sink(&sink);
-  return 0;
+  if (options.help) {
+    std::cout << app::kUsage;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "scrapyard " << SCRAPYARD_VERSION << '\n';
+    return 0;
+  }
+
+  std::vector<app::Action> actions;
+  if (options.script) {
+    std::ifstream in(*options.script);
+    if (!in) return fail_to_start("cannot read the script " + *options.script);
+    std::stringstream text;
+    text << in.rdbuf();
+    try {
+      actions = app::parse_script(text.str());
+    } catch (const app::ScriptError& e) {
+      return fail_to_start(*options.script + ": " + e.what());
+    }
+  } else {
+    actions = app::demo_actions(options.seconds);
+  }
+
+  std::unique_ptr<app::LogFile> log;
+  if (options.log) {
+    log = std::make_unique<app::LogFile>(*options.log);
+    if (!log->is_open()) return fail_to_start("cannot write the log " + *options.log);
+  }
+  if (options.android_log) {
+    std::ofstream android_log(*options.android_log, std::ios::trunc);
+    if (!android_log) return fail_to_start("cannot write the Android log " + *options.android_log);
+  }
+  ConsoleSink console;
+  engine::Log::add_sink(&console);
+
+  if (options.lang) {
+    engine::Device::set_system_language(*options.lang);
+  } else if (const char* lang = std::getenv("LANG")) {
+    engine::Device::set_system_language(engine::Device::language_from_locale(lang));
+  }
+
+  scenes::register_all();
+  const int status = app::Session(options, std::move(actions)).run();
+  engine::Log::remove_sink(&console);
+  return status;
 }

@@ -1,0 +1,157 @@
+// Drives the engine as the script says.
+#include "app/session.h"
+
+#include <cmath>
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/device/device.h"
+#include "engine/input/input.h"
+#include "engine/save/save_game.h"
+#include "engine/save/save_store.h"
+#include "engine/ui/ui_system.h"
+#include "game/progress/set_doller.h"
+
+namespace app {
+
+namespace {
+
+engine::Key key_of(char letter) {
+  return static_cast<engine::Key>(letter - 'A');
+}
+
+nlohmann::ordered_json plain(const engine::SaveValue& v) {
+  return std::visit([](const auto& x) { return nlohmann::ordered_json(x); }, v.data);
+}
+
+}  // namespace
+
+std::vector<Action> demo_actions(double seconds) {
+  std::vector<Action> actions;
+  constexpr double kInterval = 0.5;
+  for (double t = 0.0; t + 1e-9 < seconds; t += kInterval) {
+    Action tap{};
+    tap.kind = Action::Kind::Tap;
+    tap.x = 540.0f;
+    tap.y = 960.0f;
+    actions.push_back(tap);
+    Action wait{};
+    wait.kind = Action::Kind::Wait;
+    wait.number = std::min(kInterval, seconds - t);
+    actions.push_back(wait);
+  }
+  return actions;
+}
+
+Session::Session(Options options, std::vector<Action> actions)
+    : options_(std::move(options)), actions_(std::move(actions)), dt_(1.0 / options_.fps) {}
+
+Session::~Session() = default;
+
+int Session::run() {
+  engine::SaveGame::set_folder(options_.save_dir);
+  start_application();
+  for (const Action& a : actions_) perform(a);
+  close_application();
+  if (options_.state) {
+    std::ofstream out(*options_.state, std::ios::trunc);
+    out << state().dump(2, ' ', false) << '\n';
+    if (!out) {
+      engine::Log::error("could not write the state file " + *options_.state);
+      engine_.reset();
+      return 1;
+    }
+  }
+  engine_.reset();
+  return 0;
+}
+
+void Session::start_application() {
+  engine_.reset();
+  engine_ = std::make_unique<engine::Engine>();
+  engine_->random().seed(options_.seed);
+  engine_->load_scene("main");
+}
+
+void Session::close_application() {
+  if (Set_Doller::set_Doller && Set_Doller::set_Doller->doller_text) {
+    coins_ = Set_Doller::set_Doller->doller_text->text;
+  }
+  engine_->quit();
+}
+
+long Session::frames_for(double seconds) const {
+  return static_cast<long>(std::ceil(seconds * options_.fps - 1e-6));
+}
+
+void Session::play_frames(long count) {
+  for (long i = 0; i < count; ++i) engine_->frame(dt_);
+}
+
+void Session::play_seconds(double seconds) {
+  play_frames(frames_for(seconds));
+}
+
+void Session::perform(const Action& a) {
+  auto& input = engine_->service<engine::InputSystem>();
+  using K = Action::Kind;
+  switch (a.kind) {
+    case K::Wait:
+      play_seconds(a.number);
+      break;
+    case K::Frames:
+      play_frames(a.count);
+      break;
+    case K::Tap:
+      input.set_pointer(true, {a.x, a.y});
+      play_frames(1);
+      input.set_pointer(false, {a.x, a.y});
+      break;
+    case K::Hold:
+      input.set_pointer(true, {a.x, a.y});
+      play_seconds(a.number);
+      input.set_pointer(false, {a.x, a.y});
+      break;
+    case K::Click:
+      engine_->service<engine::UiSystem>().click(a.name);
+      break;
+    case K::Key:
+      input.press_key(key_of(a.letter));
+      break;
+    case K::Type:
+      engine_->service<engine::UiSystem>().type(a.name, a.text);
+      break;
+    case K::AndroidFlag:
+    case K::AndroidAuto:
+    case K::AndroidSend:
+    case K::AndroidCall:
+      engine::Log::warning("line " + std::to_string(a.line) + ": no Android side in this build");
+      break;
+    case K::Pause:
+      engine_->pause(true);
+      break;
+    case K::Resume:
+      engine_->pause(false);
+      break;
+    case K::Restart:
+      close_application();
+      start_application();
+      break;
+    case K::Lang:
+      engine::Device::set_system_language(a.name);
+      break;
+  }
+}
+
+nlohmann::ordered_json Session::state() const {
+  nlohmann::ordered_json out;
+  nlohmann::ordered_json save = nlohmann::ordered_json::object();
+  for (const auto& [key, value] : engine_->service<engine::SaveStore>().entries()) {
+    save[key] = plain(value);
+  }
+  out["save"] = save;
+  out["coins"] = coins_;
+  return out;
+}
+
+}  // namespace app

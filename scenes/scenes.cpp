@@ -1,0 +1,12 @@
+#include "scenes/scenes.h"
+
+#include "engine/core/scene.h"
+#include "scenes/main/main_scene.h"
+
+namespace scenes {
+
+void register_all() {
+  engine::SceneRegistry::add("main", build_main_scene);
+}
+
+}  // namespace scenes
