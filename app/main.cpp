@@ -66,8 +66,8 @@ int main(int argc, char** argv) {
     if (!log->is_open()) return fail_to_start("cannot write the log " + *options.log);
   }
   if (options.android_log) {
-    std::ofstream android_log(*options.android_log, std::ios::trunc);
-    if (!android_log) return fail_to_start("cannot write the Android log " + *options.android_log);
+    std::ofstream probe(*options.android_log, std::ios::app);
+    if (!probe) return fail_to_start("cannot write the Android log " + *options.android_log);
   }
   ConsoleSink console;
   engine::Log::add_sink(&console);

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/text.h"
+#include "sdk_bridge/simulated_android.h"
 
 namespace app {
 
@@ -128,6 +129,7 @@ Action parse_line(int number, std::string_view line) {
     if (sub == "flag") {
       a.kind = K::AndroidFlag;
       a.name = p.word("flag name");
+      if (!SimulatedAndroid::is_flag(a.name)) p.fail("unknown Android flag \"" + a.name + "\"");
       a.flag = p.choice("true", "false");
     } else if (sub == "auto") {
       a.kind = K::AndroidAuto;

@@ -44,7 +44,12 @@ std::vector<Action> demo_actions(double seconds) {
 }
 
 Session::Session(Options options, std::vector<Action> actions)
-    : options_(std::move(options)), actions_(std::move(actions)), dt_(1.0 / options_.fps) {}
+    : options_(std::move(options)),
+      actions_(std::move(actions)),
+      android_(options_.android_log ? &android_log_ : nullptr),
+      dt_(1.0 / options_.fps) {
+  if (options_.android_log) android_log_.open(*options_.android_log, std::ios::trunc);
+}
 
 Session::~Session() = default;
 
@@ -70,6 +75,7 @@ void Session::start_application() {
   engine_.reset();
   engine_ = std::make_unique<engine::Engine>();
   engine_->random().seed(options_.seed);
+  android_.install(*engine_);
   engine_->load_scene("main");
 }
 
@@ -122,10 +128,16 @@ void Session::perform(const Action& a) {
       engine_->service<engine::UiSystem>().type(a.name, a.text);
       break;
     case K::AndroidFlag:
+      android_.set_flag(a.name, a.flag);
+      break;
     case K::AndroidAuto:
+      android_.set_auto(a.flag);
+      break;
     case K::AndroidSend:
+      SimulatedAndroid::send(a.text);
+      break;
     case K::AndroidCall:
-      engine::Log::warning("line " + std::to_string(a.line) + ": no Android side in this build");
+      SimulatedAndroid::call(a.name);
       break;
     case K::Pause:
       engine_->pause(true);

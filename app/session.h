@@ -2,6 +2,7 @@
 // actions frame by frame, and closed at the end (or at a restart) as a phone would close it.
 #pragma once
 
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/script.h"
 #include "engine/core/engine.h"
 #include "nlohmann/json.hpp"
+#include "sdk_bridge/simulated_android.h"
 
 namespace app {
 
@@ -32,6 +34,9 @@ class Session {
 
   Options options_;
   std::vector<Action> actions_;
+  std::ofstream android_log_;
+  // The publisher's side answers through it; its settings outlive a restart.
+  SimulatedAndroid android_;
   std::unique_ptr<engine::Engine> engine_;
   double dt_;
   // Read while the application runs: its label is gone once it has closed.

@@ -8,6 +8,7 @@
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
 #include "game/weapons/ability.h"
+#include "sdk_bridge/zib_receive.h"
 
 namespace scenes {
 
@@ -43,6 +44,9 @@ void register_sprites(PublicObjectHolder& h) {
 }  // namespace
 
 void build_main_scene() {
+  // The publisher's SDK answers to this object by name.
+  engine::Object::create("ZibReceive")->add_component<ZibReceive>();
+
   engine::Object* manager = engine::Object::create("GameManager");
   auto* holder = manager->add_component<PublicObjectHolder>();
   manager->add_component<Saveinfo>();
