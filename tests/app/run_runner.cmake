@@ -25,6 +25,29 @@ if(CASE STREQUAL "two_hits")
   if(errors)
     message(FATAL_ERROR "errors in the log: ${errors}")
   endif()
+elseif(CASE STREQUAL "android")
+  execute_process(COMMAND ${RUNNER} --save-dir ${WORK}/save --script ${DATA}/android.script
+                          --log ${WORK}/log.txt --android-log ${WORK}/android.txt
+                  RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "scrapyard exited with ${rc}")
+  endif()
+  file(READ ${WORK}/log.txt log)
+  foreach(expected
+      "log: Tandril LoginSuccess=================================QLXSDK===============================调用成功\nlog: 账号为::::abc\n"
+      "log: msg::::::::::下载{\"data\":[{\"fileUrl\":\"u\"}]}\n"
+      "error: ZibReceive on ZibReceive: "
+      "log: msg::::::::::存档{\"userId\":\""
+      "\"gameArchive\":\"你真棒!\"")
+    string(FIND "${log}" "${expected}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the log lacks ${expected}:\n${log}")
+    endif()
+  endforeach()
+  file(READ ${WORK}/android.txt requests)
+  if(NOT requests MATCHES "flag getIntersFlag false")
+    message(FATAL_ERROR "the Android log lacks the flag query:\n${requests}")
+  endif()
 elseif(CASE STREQUAL "bad_line")
   file(MAKE_DIRECTORY ${WORK}/save)
   file(WRITE ${WORK}/save/save.json "{\"totalldoller\": {\"type\": \"int\", \"value\": 5}}")
