@@ -8,6 +8,7 @@
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
 #include "game/weapons/ability.h"
+#include "scenes/main/bars.h"
 #include "sdk_bridge/zib_receive.h"
 
 namespace scenes {
@@ -59,6 +60,7 @@ void build_main_scene() {
   engine::Object* level = engine::Object::create("LevelCounter");
   level->add_component<EnemyHealth>()->isexp = true;
   engine::Object::create("Ability")->add_component<Ability>();
+  build_bars(*holder);
 
   build_prop_templates(*holder);
 }
