@@ -9,6 +9,9 @@
 #include "game/scene/tag.h"
 #include "game/weapons/ability.h"
 #include "scenes/main/bars.h"
+#include "scenes/main/breakables.h"
+#include "scenes/main/decor.h"
+#include "scenes/main/shop.h"
 #include "sdk_bridge/zib_receive.h"
 
 namespace scenes {
@@ -56,6 +59,7 @@ void build_main_scene() {
 
   build_world(*holder);
   build_interface(*holder);
+  build_car_shop(*holder);
 
   engine::Object* level = engine::Object::create("LevelCounter");
   level->add_component<EnemyHealth>()->isexp = true;
@@ -63,6 +67,9 @@ void build_main_scene() {
   build_bars(*holder);
 
   build_prop_templates(*holder);
+  add_breakables(*holder);
+  // Last, so the intro's canvas is drawn over the interface.
+  build_decor(*holder);
 }
 
 }  // namespace scenes
