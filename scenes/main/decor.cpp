@@ -1,5 +1,7 @@
-// Built after the interface, so the intro's canvas is the last root and is drawn over it.
+// Built after the interface, so the intro's panel is the canvas's last child, drawn over it.
 #include "scenes/main/decor.h"
+
+#include <stdexcept>
 
 #include "engine/media/audio_source.h"
 #include "engine/media/video_player.h"
@@ -23,9 +25,13 @@ void build_intro() {
   engine::Object* music = engine::Object::create("Music");
   music->add_component<engine::AudioSource>();
 
-  engine::Object* canvas = engine::Object::create("IntroCanvas");
-  canvas->add_component<engine::Canvas>();
-  canvas->add_component<engine::RectTransform>();
+  // On the interface's own canvas, as its last child, so it is drawn over the rest: a second
+  // overlay canvas would take the floating bars, which use the last one they find.
+  engine::Object* canvas = nullptr;
+  for (const auto& o : engine::Engine::current().objects()) {
+    if (o->name() == "Canvas" && !o->parent() && o->get_component<engine::Canvas>()) canvas = o.get();
+  }
+  if (!canvas) throw std::logic_error("the intro needs the interface's \"Canvas\"");
 
   engine::Object* panel = engine::Object::create("video_panel", canvas);
   auto* rect = panel->add_component<engine::RectTransform>();

@@ -463,14 +463,11 @@ TEST_F(Breakables, ABarrelWithoutALightBurstsAllTheSame) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-// Scene "main" with the breakables added after the prop templates.
+// Scene "main", whose fragile templates carry their breakables.
 class BreakablesInTheMainScene : public test_support::GameTest {
  public:
   void SetUp() override {
-    load_scene([] {
-      scenes::build_main_scene();
-      scenes::add_breakables(*engine::find("GameManager")->get_component<PublicObjectHolder>());
-    });
+    load_scene(scenes::build_main_scene);
     frames(1);
   }
   // The live copies of a template, thrown by taps.

@@ -263,14 +263,11 @@ TEST_F(CarShop, UnlistedCarNumbersAndPicturesChangeNothing) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-// Scene "main" with the shop built after the interface.
+// Scene "main", with its shop.
 class CarShopInTheMainScene : public test_support::GameTest {
  public:
   void start_game() {
-    load_scene([] {
-      scenes::build_main_scene();
-      scenes::build_car_shop(*engine::find("GameManager")->get_component<PublicObjectHolder>());
-    });
+    load_scene(scenes::build_main_scene);
     frames(1);
   }
   PublicObjectHolder& holder() const { return *PublicObjectHolder::publicObject; }

@@ -113,14 +113,11 @@ TEST_F(LevelLabels, TheBarIsPlacedBeforeOtherStartsRelabelIt) {
       << "the template keeps its labels";
 }
 
-// Scene "main" with the bars added as the game adds them.
+// Scene "main", with its bars.
 class BarsInScene : public test_support::GameTest {
  public:
   PublicObjectHolder& load() {
-    load_scene([] {
-      scenes::build_main_scene();
-      scenes::build_bars(*engine::find("GameManager")->get_component<PublicObjectHolder>());
-    });
+    load_scene(scenes::build_main_scene);
     frames(1, 0.02);
     return *PublicObjectHolder::publicObject;
   }

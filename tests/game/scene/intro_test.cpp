@@ -6,6 +6,7 @@
 #include "engine/media/audio_source.h"
 #include "engine/media/video_player.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_system.h"
 #include "game/scene/back.h"
 #include "game/scene/intro.h"
@@ -116,6 +117,7 @@ TEST_F(IntroTest, WithoutAVideoPlayerEachFrameFailsUntilTheCutOffStillEndsTheInt
 TEST_F(IntroTest, TheScenesIntroEndsWithItsClipAndLetsTapsThroughMeanwhile) {
   load_scene([] {
     auto* holder = Object::create("GameManager")->add_component<PublicObjectHolder>();
+    Object::create("Canvas")->add_component<engine::Canvas>();
     scenes::build_decor(*holder);
   });
   Object* panel = engine::find("video_panel");
