@@ -1,6 +1,9 @@
 #include "scenes/scenes.h"
 
 #include "engine/core/scene.h"
+#include "scenes/examples/example_ad.h"
+#include "scenes/examples/example_gift.h"
+#include "scenes/examples/example_pay.h"
 #include "scenes/main/main_scene.h"
 
 namespace scenes {

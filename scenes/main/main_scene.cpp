@@ -11,6 +11,7 @@
 #include "scenes/main/bars.h"
 #include "scenes/main/breakables.h"
 #include "scenes/main/decor.h"
+#include "scenes/main/sdk_objects.h"
 #include "scenes/main/shop.h"
 #include "sdk_bridge/zib_receive.h"
 
@@ -59,6 +60,7 @@ void build_main_scene() {
 
   build_world(*holder);
   build_interface(*holder);
+  build_sdk_objects(*holder);
   build_car_shop(*holder);
 
   engine::Object* level = engine::Object::create("LevelCounter");

@@ -1,15 +1,20 @@
 // A fresh engine and save folder per test, with the game's shared components in small scenes.
 #pragma once
 
+#include <memory>
+
+#include "engine/android/android.h"
 #include "engine/save/save_game.h"
 #include "engine/save/save_store.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/recording_activity.h"
 #include "tests/support/save_folder.h"
 
 namespace test_support {
 
 class GameTest : public EngineTest {
  public:
+  GameTest() { install_activity(); }
   // The engine writes what is pending when it ends: end it while the folder still exists.
   void TearDown() override { engine.reset(); }
 
@@ -18,11 +23,23 @@ class GameTest : public EngineTest {
     engine->quit();
     engine.reset();
     engine = std::make_unique<engine::Engine>();
+    install_activity();
+  }
+
+  // The Java side that scene "main" talks to from its first frame: it records every request
+  // and says yes to every flag.
+  void install_activity() {
+    activity = std::make_shared<RecordingActivity>();
+    for (const char* flag : {"getVideoFlag", "getIntersFlag", "getBigNativeFlag", "isSupportExit"}) {
+      activity->set_flag(flag, true);
+    }
+    engine::android::set_current_activity(activity);
   }
 
   engine::SaveStore& store() { return engine::SaveGame::store(); }
 
   SaveFolder folder;
+  std::shared_ptr<RecordingActivity> activity;
 };
 
 }  // namespace test_support
