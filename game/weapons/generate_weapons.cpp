@@ -7,10 +7,12 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui_system.h"
 #include "game/progress/enemy_health.h"
+#include "game/save/load_info.h"
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
 #include "game/weapons/ability.h"
 #include "game/weapons/gun_aim.h"
+#include "game/weapons/slot_press.h"
 
 engine::Ref<GenerateWeapons> GenerateWeapons::generateWeapons;
 
@@ -81,7 +83,53 @@ void GenerateWeapons::generatebullet(const engine::Ref<engine::Object>& bullet) 
   launch(*bullet, launch_position());
 }
 
-void GenerateWeapons::set_newreward_weapons() {}
+void GenerateWeapons::set_newreward_weapons() {
+  const std::int32_t level = LoadInfo::loadinfo->load_level();
+  // Level 0 offers nothing: before the first level-up slot 5 keeps what the slot bar restored.
+  if (level == 1 || level == 2) offer_reward(publicObjectHolder->sprite_m1a1);
+  if (level == 3 || level == 4) newreward_level3to4();
+  if (level >= 5 && level <= 7) newreward_level5to7();
+  if (level >= 8 && level <= 11) newreward_level8to11();
+  if (level >= 12 && level <= 14) newreward_level12to14();
+  if (level >= 15 && level <= 20) newreward_level15to20();
+}
+
+void GenerateWeapons::newreward_level3to4() {
+  offer_reward(publicObjectHolder->sprite_gatling);
+}
+
+void GenerateWeapons::newreward_level5to7() {
+  const PublicObjectHolder& h = *publicObjectHolder;
+  const int n = engine::Random::shared().range_int(1, 6);
+  if (n == 1 || n == 2) offer_reward(h.sprite_m79);
+  if (n == 3) offer_reward(h.sprite_m1a1);
+  if (n == 4 || n == 5) offer_reward(h.sprite_gatling);
+}
+
+void GenerateWeapons::newreward_level8to11() {
+  const PublicObjectHolder& h = *publicObjectHolder;
+  const int n = engine::Random::shared().range_int(1, 5);
+  if (n == 1 || n == 2) offer_reward(h.sprite_barrel);
+  if (n == 3 || n == 4) offer_reward(h.sprite_revolver);
+}
+
+void GenerateWeapons::newreward_level12to14() {
+  const PublicObjectHolder& h = *publicObjectHolder;
+  const int n = engine::Random::shared().range_int(1, 5);
+  if (n == 1 || n == 2) offer_reward(h.sprite_poison);
+  if (n == 3 || n == 4) offer_reward(h.sprite_revolver);
+}
+
+void GenerateWeapons::newreward_level15to20() {
+  const PublicObjectHolder& h = *publicObjectHolder;
+  const int n = engine::Random::shared().range_int(1, 5);
+  if (n == 1 || n == 2) offer_reward(h.sprite_poison);
+  if (n == 3 || n == 4) offer_reward(h.sprite_gatling_red);
+}
+
+void GenerateWeapons::offer_reward(const engine::Ref<engine::Sprite>& weapon) {
+  SlotPress::slotPress5->slots_weapons_image5->set_sprite(weapon.get());
+}
 
 engine::Vec3 GenerateWeapons::launch_position() const {
   const engine::Vec2 pointer = engine::Input::pointer_position();

@@ -36,4 +36,13 @@ class GenerateWeapons : public engine::Component {
   // The shifted touch point at the launch depth, in world space.
   engine::Vec3 launch_position() const;
   void launch(const engine::Object& tmpl, const engine::Vec3& position);
+
+  // The reward draw's band picks, one per band of saved levels.
+  void newreward_level3to4();
+  void newreward_level5to7();
+  void newreward_level8to11();
+  void newreward_level12to14();
+  void newreward_level15to20();
+  // The offer is slot 5's picture and nothing else; it is not saved.
+  void offer_reward(const engine::Ref<engine::Sprite>& weapon);
 };

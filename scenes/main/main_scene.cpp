@@ -13,6 +13,7 @@
 #include "scenes/main/decor.h"
 #include "scenes/main/sdk_objects.h"
 #include "scenes/main/shop.h"
+#include "scenes/main/slot_bar.h"
 #include "sdk_bridge/zib_receive.h"
 
 namespace scenes {
@@ -60,6 +61,7 @@ void build_main_scene() {
 
   build_world(*holder);
   build_interface(*holder);
+  build_slot_bar(*holder);
   build_sdk_objects(*holder);
   build_car_shop(*holder);
 

@@ -1,0 +1,158 @@
+#include "game/weapons/slot_press.h"
+
+#include "engine/save/save_game.h"
+#include "game/save/load_info.h"
+#include "game/save/save_mark.h"
+#include "game/scene/tag.h"
+#include "game/weapons/generate_weapons.h"
+#include "sdk_bridge/example_ad.h"
+
+engine::Ref<SlotPress> SlotPress::slotPress4;
+engine::Ref<SlotPress> SlotPress::slotPress5;
+engine::Ref<SlotPress> SlotPress::slotPressmain;
+
+const engine::TypeInfo& SlotPress::static_type() {
+  static const engine::TypeInfo info =
+      engine::TypeBuilder<SlotPress>("SlotPress")
+          .op("switch_weapons", &SlotPress::switch_weapons)
+          .op("startplay_setmain_weapons", &SlotPress::startplay_setmain_weapons)
+          .op("levelup_update_newweapons", &SlotPress::levelup_update_newweapons)
+          .op("autosave_ammo", &SlotPress::autosave_ammo)
+          .ref(&SlotPress::mains_slots_weapons_image)
+          .ref(&SlotPress::slots_weapons_image2)
+          .ref(&SlotPress::slots_weapons_image3)
+          .ref(&SlotPress::slots_weapons_image4)
+          .ref(&SlotPress::slots_weapons_image5)
+          .ref(&SlotPress::publicObject)
+          .build();
+  return info;
+}
+
+namespace {
+
+// The slot shows the sprite saved under its key, or its default when nothing was saved.
+void restore(engine::Image& image, const std::string& key, const SlotPress::SpriteRef& fallback) {
+  image.set_sprite(engine::SaveGame::load(key, fallback));
+}
+
+}  // namespace
+
+void SlotPress::awake() {
+  // An instance with several flags answers under each of them.
+  if (slot4) slotPress4 = this;
+  if (slot5) slotPress5 = this;
+  if (mainslot) slotPressmain = this;
+}
+
+void SlotPress::start() {
+  publicObject = PublicObjectHolder::publicObject;
+  if (slot5) invoke_repeating("autosave_ammo", 3.0, 3.0);
+  if (!mainslot) return;
+  // Only pictures: the main weapon is equipped when play begins.
+  restore_slots(LoadInfo::loadinfo->load_level());
+}
+
+void SlotPress::restore_slots(int level) {
+  const PublicObjectHolder& h = *publicObject;
+  // Level 1 is never saved by a level-up, and a value outside the table is not a level: neither
+  // restores anything.
+  if (level == 0) {
+    restore(*mains_slots_weapons_image, SaveMark::main_slots, h.sprite_hammer);
+    restore(*slots_weapons_image4, SaveMark::slots4, h.sprite_aplha);
+    restore(*slots_weapons_image5, SaveMark::slots5, h.sprite_m1a1);
+  }
+  if (level == 2) {
+    restore(*mains_slots_weapons_image, SaveMark::main_slots, h.sprite_hammer);
+    restore(*slots_weapons_image2, SaveMark::slots2, h.sprite_crowbar);
+    restore(*slots_weapons_image4, SaveMark::slots4, h.sprite_aplha);
+    restore(*slots_weapons_image5, SaveMark::slots5, h.sprite_m1a1);
+  }
+  if (level >= 3 && level <= 20) {
+    restore(*mains_slots_weapons_image, SaveMark::main_slots, h.sprite_hammer);
+    restore(*slots_weapons_image2, SaveMark::slots2, h.sprite_crowbar);
+    restore(*slots_weapons_image3, SaveMark::slots3, h.sprite_vase);
+    restore(*slots_weapons_image4, SaveMark::slots4, h.sprite_aplha);
+    restore(*slots_weapons_image5, SaveMark::slots5, h.sprite_gatling);
+  }
+}
+
+void SlotPress::switch_weapons() {
+  if (slot2) swap_into_main(*slots_weapons_image2, SaveMark::slots2);
+  if (slot3) swap_into_main(*slots_weapons_image3, SaveMark::slots3);
+  // Slot 4 only holds the weapon a reward pushed out; pressing it does nothing.
+  if (slot5) {
+    // While the ammunition bar shows, a reward weapon is still in use.
+    if (slots_weapons_image5->sprite()->name() != TAG::ALPHA &&
+        !publicObject->bulletamount->active_in_hierarchy()) {
+      ExampleAd::examplead->ShowReward();
+    }
+  }
+}
+
+void SlotPress::swap_into_main(engine::Image& slot, const std::string& key) {
+  if (slot.sprite()->name() == TAG::ALPHA) return;
+  const SpriteRef spare = slot.sprite();
+  const SpriteRef former = mains_slots_weapons_image->sprite();
+  engine::SaveGame::save(SaveMark::main_slots, spare);
+  GenerateWeapons::generateWeapons->setweapons(spare->name());
+  mains_slots_weapons_image->set_sprite(spare.get());
+  slot.set_sprite(former.get());
+  engine::SaveGame::save(key, former);
+}
+
+void SlotPress::startplay_setmain_weapons() {
+  GenerateWeapons::generateWeapons->setweapons(mains_slots_weapons_image->sprite()->name());
+}
+
+void SlotPress::levelup_update_newweapons() {
+  const int level = LoadInfo::loadinfo->load_level();
+  const PublicObjectHolder& h = *publicObject;
+  if (level == 7) upgrade(TAG::HAMMER, TAG::MELON, h.sprite_melon);
+  if (level == 10) upgrade(TAG::CROWBAR, TAG::LAPTOP, h.sprite_laptop);
+  if (level == 12) upgrade(TAG::VASE, TAG::LIQUOR, h.sprite_liquor);
+  if (level == 15) upgrade(TAG::MELON, TAG::WOODENBARREL, h.sprite_woodenbarral);
+  if (level == 17) upgrade(TAG::LAPTOP, TAG::TV, h.sprite_TV);
+  reload_slots(level);
+}
+
+void SlotPress::upgrade(const std::string& old_weapon, const std::string& new_weapon,
+                        const SpriteRef& new_sprite) {
+  // The offer in slot 5 is left as drawn: only weapons the player holds grow.
+  struct Slot {
+    engine::Image& image;
+    const std::string& key;
+  };
+  const Slot slots[] = {{*mains_slots_weapons_image, SaveMark::main_slots},
+                        {*slots_weapons_image2, SaveMark::slots2},
+                        {*slots_weapons_image3, SaveMark::slots3},
+                        {*slots_weapons_image4, SaveMark::slots4}};
+  for (const Slot& s : slots) {
+    if (s.image.sprite()->name() != old_weapon) continue;
+    engine::SaveGame::save(s.key, new_sprite);
+    s.image.set_sprite(new_sprite.get());
+    if (&s.image == mains_slots_weapons_image.get()) {
+      GenerateWeapons::generateWeapons->setweapons(new_weapon);
+    }
+  }
+}
+
+void SlotPress::reload_slots(int level) {
+  const PublicObjectHolder& h = *publicObject;
+  // Slots 4 and 5 are the reward's own: a level-up never reloads them.
+  if (level == 0 || level == 3) {
+    restore(*mains_slots_weapons_image, SaveMark::main_slots, h.sprite_hammer);
+  }
+  if (level == 2 || level == 5) {
+    restore(*mains_slots_weapons_image, SaveMark::main_slots, h.sprite_hammer);
+    restore(*slots_weapons_image2, SaveMark::slots2, h.sprite_crowbar);
+  }
+  if (level == 4 || (level >= 6 && level <= 20)) {
+    restore(*mains_slots_weapons_image, SaveMark::main_slots, h.sprite_hammer);
+    restore(*slots_weapons_image2, SaveMark::slots2, h.sprite_crowbar);
+    restore(*slots_weapons_image3, SaveMark::slots3, h.sprite_vase);
+  }
+}
+
+// The ammunition handling of the reward weapon fills this in; until it exists there is no
+// ammunition to keep.
+void SlotPress::autosave_ammo() {}
