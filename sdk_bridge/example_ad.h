@@ -1,19 +1,35 @@
-// The game's advertising component: the three requests that game code makes (an interstitial, a
-// weapon video, a coin video). For now it only gives the game its entry points; the advertising
-// listener completes it with the requests to the bridge and the reward handling.
+// The advertising listener: the game's three advertising requests (an interstitial, a weapon
+// video, a coin video) and, as the bridge's advertising listener, the payment of every rewarded
+// video: the level's coin bonus, or the reward weapon moved into the main slot.
 #pragma once
 
-#include "engine/core/engine.h"
+#include <string>
 
-class ExampleAd : public engine::Component {
+#include "engine/core/engine.h"
+#include "sdk_bridge/ad_listener.h"
+
+class ExampleAd : public ADListener {
   ENGINE_COMPONENT(ExampleAd)
 
   static engine::Ref<ExampleAd> examplead;
+  // Seconds between a weapon video's payment and the hand-over.
+  static constexpr double kHandOverDelay = 0.1;
 
   void awake() override;
+  void start() override;
 
   void Showinter();
   // A rewarded video whose reward is the weapon offered in slot 5.
   void ShowReward();
+  // A rewarded video whose reward is the level's coin bonus.
   void ShowReward_ForCoin();
+  // The coin video's reward callback; only the bridge's result runs it.
+  void SetForCoin();
+  void RewardVideo(const std::string& msg) override;
+  void GiveWeaponReward();
+
+  // The coins a coin video pays at a saved level; 0 below level 0.
+  static int coin_bonus(int level);
+
+  bool isfor_coin = false;
 };

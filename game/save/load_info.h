@@ -6,6 +6,9 @@
 
 #include "engine/core/engine.h"
 
+class PublicObjectHolder;
+struct AmmunitionEntry;
+
 class LoadInfo : public engine::Component {
   ENGINE_COMPONENT(LoadInfo)
 
@@ -20,4 +23,11 @@ class LoadInfo : public engine::Component {
   std::int32_t load_carindex();
   bool load_unlockedcar(std::int32_t car);
   bool load_ablity(std::int32_t ability);
+
+  // When play begins: the ammunition bar and counter of a reward weapon still in the main slot,
+  // and the ability buttons that were bought.
+  void start_game_show_bullet();
+
+ private:
+  void restore_ammunition(PublicObjectHolder& holder, const AmmunitionEntry& ammo);
 };

@@ -1,9 +1,14 @@
 #include "game/weapons/slot_press.h"
 
 #include "engine/save/save_game.h"
+#include "game/progress/enemy_health.h"
+#include "game/progress/health_bar.h"
 #include "game/save/load_info.h"
 #include "game/save/save_mark.h"
+#include "game/save/saveinfo.h"
 #include "game/scene/tag.h"
+#include "game/weapons/ability.h"
+#include "game/weapons/ammunition.h"
 #include "game/weapons/generate_weapons.h"
 #include "sdk_bridge/example_ad.h"
 
@@ -18,6 +23,7 @@ const engine::TypeInfo& SlotPress::static_type() {
           .op("startplay_setmain_weapons", &SlotPress::startplay_setmain_weapons)
           .op("levelup_update_newweapons", &SlotPress::levelup_update_newweapons)
           .op("autosave_ammo", &SlotPress::autosave_ammo)
+          .op("set_reward_weapons", &SlotPress::set_reward_weapons)
           .ref(&SlotPress::mains_slots_weapons_image)
           .ref(&SlotPress::slots_weapons_image2)
           .ref(&SlotPress::slots_weapons_image3)
@@ -155,4 +161,37 @@ void SlotPress::reload_slots(int level) {
 
 // The ammunition handling of the reward weapon fills this in; until it exists there is no
 // ammunition to keep.
-void SlotPress::autosave_ammo() {}
+void SlotPress::autosave_ammo() {
+  const std::string& weapon = mains_slots_weapons_image->sprite()->name();
+  // The revolver and the poison keep the hand-over's count until they run out.
+  const bool saved = weapon == TAG::M1A1 || weapon == TAG::GATLING || weapon == TAG::M79 ||
+                     weapon == TAG::BARREL || weapon == TAG::GATLING_RED;
+  if (saved && EnemyHealth::bulletamount) {
+    Saveinfo::saveinfo->save_bullet(EnemyHealth::bulletamount->Health);
+  }
+}
+
+void SlotPress::set_reward_weapons() {
+  const std::string weapon = slots_weapons_image5->sprite()->name();
+  if (weapon == TAG::ALPHA) return;
+  PublicObjectHolder& h = *publicObject;
+  if (const AmmunitionEntry* ammo = find_ammunition(weapon)) {
+    // Shown first: the counter and the bar on that object publish themselves as it appears.
+    h.bulletamount->set_active(true);
+    EnemyHealth& counter = *EnemyHealth::bulletamount;
+    counter.isbullet0 = false;
+    counter.Health = ammo->count;
+    HealthBar::healthbar_bullet->defaultHealth = static_cast<float>(ammo->count);
+    engine::SaveGame::save(SaveMark::bullet, ammo->count);
+    if (ammo->second_gun && Ability::ability->isab1_on) (h.*ammo->second_gun)->set_active(true);
+  }
+  engine::Sprite* reward = slots_weapons_image5->sprite().get();
+  engine::SaveGame::save(SaveMark::main_slots, reward);
+  GenerateWeapons::generateWeapons->setweapons(weapon);
+  engine::Sprite* displaced = mains_slots_weapons_image->sprite().get();
+  mains_slots_weapons_image->set_sprite(reward);
+  slots_weapons_image4->set_sprite(displaced);
+  engine::SaveGame::save(SaveMark::slots4, displaced);
+  slots_weapons_image5->set_sprite(h.sprite_aplha.get());
+  engine::SaveGame::save(SaveMark::slots5, h.sprite_aplha);
+}

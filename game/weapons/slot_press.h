@@ -28,6 +28,9 @@ class SlotPress : public engine::Component {
   void startplay_setmain_weapons();
   // Run by the level counter on the main slot after it has saved a level from 2 to 20.
   void levelup_update_newweapons();
+  // The reward hand-over: slot 5's weapon goes to the main slot with its ammunition, the main
+  // weapon waits in slot 4.
+  void set_reward_weapons();
 
   ImageRef mains_slots_weapons_image;
   ImageRef slots_weapons_image2;

@@ -29,7 +29,8 @@ void build_intro() {
   // overlay canvas would take the floating bars, which use the last one they find.
   engine::Object* canvas = nullptr;
   for (const auto& o : engine::Engine::current().objects()) {
-    if (o->name() == "Canvas" && !o->parent() && o->get_component<engine::Canvas>()) canvas = o.get();
+    if (o->name() == "Canvas" && !o->parent() && o->get_component<engine::Canvas>())
+      canvas = o.get();
   }
   if (!canvas) throw std::logic_error("the intro needs the interface's \"Canvas\"");
 

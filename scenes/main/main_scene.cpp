@@ -7,13 +7,15 @@
 #include "game/save/saveinfo.h"
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
-#include "game/weapons/ability.h"
+#include "scenes/main/abilities.h"
 #include "scenes/main/bars.h"
 #include "scenes/main/breakables.h"
 #include "scenes/main/decor.h"
+#include "scenes/main/guns.h"
 #include "scenes/main/sdk_objects.h"
 #include "scenes/main/shop.h"
 #include "scenes/main/slot_bar.h"
+#include "sdk_bridge/example_ad.h"
 #include "sdk_bridge/zib_receive.h"
 
 namespace scenes {
@@ -67,11 +69,14 @@ void build_main_scene() {
 
   engine::Object* level = engine::Object::create("LevelCounter");
   level->add_component<EnemyHealth>()->isexp = true;
-  engine::Object::create("Ability")->add_component<Ability>();
+  build_abilities(*holder);
   build_bars(*holder);
 
   build_prop_templates(*holder);
   add_breakables(*holder);
+  build_guns(*holder);
+  // The advertising listener answers the game's three requests.
+  engine::Object::create("ExampleAd")->add_component<ExampleAd>();
   // Last, so the intro's canvas is drawn over the interface.
   build_decor(*holder);
 }

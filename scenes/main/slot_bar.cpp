@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "game/save/load_info.h"
 #include "game/scene/public_object_holder.h"
 #include "game/weapons/slot_press.h"
 #include "game/weapons/ui_manager.h"
@@ -84,6 +85,11 @@ void build_slot_bar(PublicObjectHolder& h) {
   play->add_component<engine::Image>();
   auto* play_button = play->add_component<engine::Button>();
   play_button->on_click.add_listener(*main.press, "startplay_setmain_weapons");
+  // Then the ammunition of a reward weapon still in hand, and the bought ability buttons.
+  engine::Object* manager = engine::find("GameManager");
+  LoadInfo* reader = manager ? manager->get_component<LoadInfo>() : nullptr;
+  if (!reader) throw engine::MissingReference("the play button needs the save reader");
+  play_button->on_click.add_listener(*reader, "start_game_show_bullet");
   // Play begins once, so the control goes away when pressed.
   const engine::Ref<engine::Object> shown = play;
   play_button->on_click.add_listener([shown] { shown->set_active(false); });

@@ -75,6 +75,8 @@ class HitScoring : public test_support::GameTest {
     }
     return n;
   }
+  // The abilities' own timer clears a flag set from outside at its next frame: set it just
+  // before the contact.
   void ability2(bool on) { Ability::ability->isab2_on = on; }
 
   test_support::GameScene scene;
@@ -104,12 +106,12 @@ TEST_F(HitScoring, TheWorkedExamples) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.base));
     scene.holder->extradamage = c.bonus;
-    ability2(c.ability2);
     scene.coins->text = "1000";
     scene.level->Health = 0;
     Saveinfo::saveinfo->temp_exp = 0;
     const auto shown = engine::FloatingText::shown_count();
     Collision_Manager* m = weapon(c.tag, c.base);
+    ability2(c.ability2);
     m->on_collision_enter(contact_with(car));
     EXPECT_TRUE(m->hasplay);
     EXPECT_EQ(scene.coins->text, std::to_string(1000 + c.amount));
@@ -141,6 +143,7 @@ TEST_F(HitScoring, OnlyTheFirstCarContactScoresButFireBurnsOnEveryOne) {
   EXPECT_EQ(copies_of(fire), 1);
   // A tag with no row never scores, yet burns the car.
   Collision_Manager* gun = weapon("M1A1", 10);
+  ability2(true);
   gun->on_collision_enter(contact_with(car));
   EXPECT_FALSE(gun->hasplay);
   EXPECT_EQ(copies_of(fire), 2);
@@ -150,9 +153,9 @@ TEST_F(HitScoring, OnlyTheFirstCarContactScoresButFireBurnsOnEveryOne) {
 TEST_F(HitScoring, PoisonPutsItsEffectsAndLogLinesInOrder) {
   for (bool on : {false, true}) {
     SCOPED_TRACE(on ? "ability 2" : "no ability");
-    ability2(on);
     log.clear();
     Collision_Manager* m = weapon("POISON", 40);
+    ability2(on);
     const std::uint64_t before = engine->objects().back()->creation_seq();
     m->on_collision_enter(contact_with(car));
     EXPECT_EQ(debug_lines(), (std::vector<std::string>{"okkk", "40"}));
@@ -171,10 +174,10 @@ TEST_F(HitScoring, PoisonPutsItsEffectsAndLogLinesInOrder) {
 }
 
 TEST_F(HitScoring, AnEffectIsPlacedAtTheStruckBodyAndFollowsTheTarget) {
-  ability2(true);
   Object* body = Object::create("car body");
   body->set_position({2, 1, 4});
   Collision_Manager* m = weapon("VASE", 1);
+  ability2(true);
   engine::Collision c = contact_with(car);
   c.body = body;
   m->on_collision_enter(c);

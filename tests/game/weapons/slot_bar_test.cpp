@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "game/save/save_mark.h"
 #include "game/scene/tag.h"
 #include "game/weapons/ui_manager.h"
 #include "sdk_bridge/example_ad.h"
@@ -109,6 +110,8 @@ TEST_F(SlotBarTest, SlotsTwoAndThreeSwapTheirPropWithTheMainWeapon) {
 TEST_F(SlotBarTest, ASwapOverAGunEquipsThePropAndLeavesTheGunShown) {
   save_level(5);
   save_slots({TAG::GATLING, TAG::CROWBAR, TAG::VASE, TAG::ALPHA, TAG::M79});
+  // Ammunition left: with none the first frame of play would hand the main slot back.
+  engine::SaveGame::save(SaveMark::bullet, 100);
   load();
   click("PlayBt");
   click("slot_bt2");
@@ -145,10 +148,18 @@ TEST_F(SlotBarTest, PressesThatChangeNothing) {
   EXPECT_EQ(saved(0), "(absent)");
 }
 
+// Rewarded-video requests (code 5) that reached the Android side.
+std::size_t video_requests_of(const test_support::RecordingActivity& activity) {
+  std::size_t n = 0;
+  for (const auto& call : activity.calls()) {
+    if (!call.flag && call.value == 5) ++n;
+  }
+  return n;
+}
+
 TEST_F(SlotBarTest, SlotFiveAsksForAVideoOnlyWithAnOfferAndNoRewardInUse) {
+  auto video_requests = [this] { return video_requests_of(*activity); };
   load();
-  // No advertising listener is placed yet, so a request shows as the press failing to reach it.
-  const std::string failure = "SlotPress on slot_bt5: ";
   struct Case {
     std::string offer;
     bool reward_in_use;
@@ -163,17 +174,15 @@ TEST_F(SlotBarTest, SlotFiveAsksForAVideoOnlyWithAnOfferAndNoRewardInUse) {
   for (const Case& c : cases) {
     image(4).set_sprite(engine::Sprite::add(c.offer));
     holder().bulletamount->set_active(c.reward_in_use);
-    const std::size_t before = errors_of(failure);
+    const std::size_t before = video_requests();
     click("slot_bt5");
-    EXPECT_EQ(errors_of(failure) - before, c.asks ? 1u : 0u) << c.offer;
+    EXPECT_EQ(video_requests() - before, c.asks ? 1u : 0u) << c.offer;
   }
 
-  Object::create("Ad")->add_component<ExampleAd>();
   holder().bulletamount->set_active(false);
   const Names before = shown();
-  const std::size_t errors_before = errors().size();
   click("slot_bt5");
-  EXPECT_EQ(errors().size(), errors_before);
+  EXPECT_TRUE(errors().empty()) << errors().front();
   EXPECT_EQ(shown(), before) << "the hand-over waits for the video";
   EXPECT_EQ(saved(4), "(absent)");
 }

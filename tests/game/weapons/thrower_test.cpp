@@ -111,14 +111,16 @@ TEST_F(Thrower, HoldingTheFingerThrowsOnce) {
 TEST_F(Thrower, AbilityOneThrowsTwoBarrelsAtOnePlaceForOneUnit) {
   EnemyHealth* ammo = ammunition_counter(15);
   thrower().setweapons(TAG::BARREL);
-  Ability::ability->isab1_on = true;
+  Ability::ability->click_ablity(1);  // begins in the tap's frame, before the throw step
   tap(540, 960);
+  ASSERT_TRUE(Ability::ability->isab1_on);
   const auto barrels = thrown(TAG::BARREL);
   ASSERT_EQ(barrels.size(), 2u);
   EXPECT_NEAR(glm::distance(barrels[0]->position(), barrels[1]->position()), 0.0f, 1e-5f);
   EXPECT_EQ(ammo->Health, 14);
   thrower().setweapons(TAG::POISON);
-  Ability::ability->isab1_on = false;
+  play(15.0);  // the doubling lasts half the ability's cycle
+  ASSERT_FALSE(Ability::ability->isab1_on);
   tap(540, 960);
   EXPECT_EQ(thrown(TAG::POISON).size(), 1u);
   EXPECT_EQ(ammo->Health, 13);
