@@ -10,7 +10,10 @@
 #include "engine/save/save_game.h"
 #include "engine/save/save_store.h"
 #include "engine/ui/ui_system.h"
+#include "game/progress/enemy_health.h"
+#include "game/progress/health_bar.h"
 #include "game/progress/set_doller.h"
+#include "game/weapons/slot_press.h"
 
 namespace app {
 
@@ -80,9 +83,7 @@ void Session::start_application() {
 }
 
 void Session::close_application() {
-  if (Set_Doller::set_Doller && Set_Doller::set_Doller->doller_text) {
-    coins_ = Set_Doller::set_Doller->doller_text->text;
-  }
+  read_shown_state();
   engine_->quit();
 }
 
@@ -155,6 +156,30 @@ void Session::perform(const Action& a) {
   }
 }
 
+void Session::read_shown_state() {
+  shown_ = nlohmann::ordered_json::object();
+  if (Set_Doller::set_Doller && Set_Doller::set_Doller->doller_text) {
+    shown_["coins"] = Set_Doller::set_Doller->doller_text->text;
+  }
+  if (SlotPress* bar = SlotPress::slotPressmain.get()) {
+    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    for (const auto* image :
+         {&bar->mains_slots_weapons_image, &bar->slots_weapons_image2, &bar->slots_weapons_image3,
+          &bar->slots_weapons_image4, &bar->slots_weapons_image5}) {
+      const engine::Sprite* sprite = *image ? (*image)->sprite().get() : nullptr;
+      slots.push_back(sprite ? sprite->name() : "");
+    }
+    shown_["slots"] = slots;
+  }
+  if (EnemyHealth::enemyhealth && HealthBar::healthbar) {
+    shown_["exp_bar"] = {{"value", EnemyHealth::enemyhealth->Health},
+                         {"max", HealthBar::healthbar->defaultHealth}};
+  }
+  if (HealthBar::healthbar && HealthBar::healthbar->levelLeftText) {
+    shown_["level"] = HealthBar::healthbar->levelLeftText->text;
+  }
+}
+
 nlohmann::ordered_json Session::state() const {
   nlohmann::ordered_json out;
   nlohmann::ordered_json save = nlohmann::ordered_json::object();
@@ -162,7 +187,7 @@ nlohmann::ordered_json Session::state() const {
     save[key] = plain(value);
   }
   out["save"] = save;
-  out["coins"] = coins_;
+  for (const auto& [key, value] : shown_.items()) out[key] = value;
   return out;
 }
 

@@ -31,6 +31,7 @@ class Session {
   void play_seconds(double seconds);
   long frames_for(double seconds) const;
   nlohmann::ordered_json state() const;
+  void read_shown_state();
 
   Options options_;
   std::vector<Action> actions_;
@@ -39,8 +40,8 @@ class Session {
   SimulatedAndroid android_;
   std::unique_ptr<engine::Engine> engine_;
   double dt_;
-  // Read while the application runs: its label is gone once it has closed.
-  std::string coins_;
+  // What the running application shows, read before it closes: its objects are gone after.
+  nlohmann::ordered_json shown_ = nlohmann::ordered_json::object();
 };
 
 // The bundled demo: taps at the screen's centre, one every half second, for `seconds`.
