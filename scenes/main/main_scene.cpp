@@ -11,6 +11,7 @@
 #include "scenes/main/bars.h"
 #include "scenes/main/breakables.h"
 #include "scenes/main/decor.h"
+#include "scenes/main/dialogs.h"
 #include "scenes/main/guns.h"
 #include "scenes/main/sdk_objects.h"
 #include "scenes/main/shop.h"
@@ -77,7 +78,9 @@ void build_main_scene() {
   build_guns(*holder);
   // The advertising listener answers the game's three requests.
   engine::Object::create("ExampleAd")->add_component<ExampleAd>();
-  // Last, so the intro's canvas is drawn over the interface.
+  // Late, so an open dialog is drawn over the rest of the interface and takes its taps.
+  build_dialogs(*holder);
+  // Last, so the intro's panel is drawn over everything.
   build_decor(*holder);
 }
 

@@ -1,0 +1,13 @@
+// The popup dialogs' part of scene "main": the ability, buy-car and coin-offer dialogs, the
+// buttons that open and close them, and their animator.
+#pragma once
+
+class PublicObjectHolder;
+
+namespace scenes {
+
+// Needs the interface's "Canvas" and its coin-offer label, which moves into the coin dialog.
+// Built late, so the dialogs are drawn over the rest of the interface.
+void build_dialogs(PublicObjectHolder& holder);
+
+}  // namespace scenes
