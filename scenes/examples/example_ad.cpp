@@ -2,7 +2,7 @@
 // weapon slots, which this scene does not have.
 #include "scenes/examples/example_ad.h"
 
-#include "scenes/examples/widgets.h"
+#include "scenes/widgets.h"
 #include "sdk_bridge/example_ad.h"
 #include "sdk_bridge/zib_receive.h"
 

@@ -1,7 +1,7 @@
 // Laid out down the middle of the screen; nothing else shares it.
 #include "scenes/examples/example_gift.h"
 
-#include "scenes/examples/widgets.h"
+#include "scenes/widgets.h"
 #include "sdk_bridge/example_gift.h"
 
 namespace scenes {

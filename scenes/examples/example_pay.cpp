@@ -1,7 +1,7 @@
 // Laid out down the middle of the screen; nothing else shares it.
 #include "scenes/examples/example_pay.h"
 
-#include "scenes/examples/widgets.h"
+#include "scenes/widgets.h"
 #include "sdk_bridge/example_login.h"
 #include "sdk_bridge/example_pay.h"
 

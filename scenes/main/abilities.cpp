@@ -8,17 +8,16 @@
 #include "game/scene/public_object_holder.h"
 #include "game/weapons/ability.h"
 #include "game/weapons/ablity_manager.h"
+#include "scenes/widgets.h"
 
 namespace scenes {
 
 namespace {
 
+// A rectangle with an image: what a tap lands on and what shows a picture.
 engine::Object* control(const char* name, engine::Object* parent, engine::Vec2 at,
                         engine::Vec2 size) {
-  engine::Object* o = engine::Object::create(name, parent);
-  auto* rect = o->add_component<engine::RectTransform>();
-  rect->set_anchored_position(at);
-  rect->set_size(size);
+  engine::Object* o = widgets::element(name, parent, at, size);
   o->add_component<engine::Image>();
   return o;
 }
@@ -26,8 +25,7 @@ engine::Object* control(const char* name, engine::Object* parent, engine::Vec2 a
 }  // namespace
 
 void build_abilities(PublicObjectHolder& h) {
-  engine::Object* canvas = engine::find("Canvas");
-  if (!canvas) throw engine::MissingReference("the abilities need the interface's Canvas");
+  engine::Object* canvas = &widgets::interface_canvas();
   constexpr engine::Vec2 kButton{150.0f, 150.0f};
 
   auto* ability = engine::Object::create("Ability")->add_component<Ability>();

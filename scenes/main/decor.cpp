@@ -13,6 +13,7 @@
 #include "game/scene/self_rotate.h"
 #include "game/scene/ttt.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/widgets.h"
 
 namespace scenes {
 
@@ -25,14 +26,8 @@ void build_intro() {
   engine::Object* music = engine::Object::create("Music");
   music->add_component<engine::AudioSource>();
 
-  // On the interface's own canvas, as its last child, so it is drawn over the rest: a second
-  // overlay canvas would take the floating bars, which use the last one they find.
-  engine::Object* canvas = nullptr;
-  for (const auto& o : engine::Engine::current().objects()) {
-    if (o->name() == "Canvas" && !o->parent() && o->get_component<engine::Canvas>())
-      canvas = o.get();
-  }
-  if (!canvas) throw std::logic_error("the intro needs the interface's \"Canvas\"");
+  // On the interface's canvas, as its last child, so it is drawn over the rest.
+  engine::Object* canvas = &widgets::interface_canvas();
 
   engine::Object* panel = engine::Object::create("video_panel", canvas);
   auto* rect = panel->add_component<engine::RectTransform>();

@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/progress/dialog_effect.h"
 #include "game/scene/public_object_holder.h"
+#include "scenes/widgets.h"
 #include "sdk_bridge/example_ad.h"
 
 namespace scenes {
@@ -33,22 +34,7 @@ constexpr float kButtonsY = -200.0f;
 constexpr float kOpenersY = 1730.0f;
 constexpr engine::Vec2 kOpenerSize{220.0f, 70.0f};
 
-// The interface's own canvas, found by what it is rather than by the first object of its name.
-engine::Object& interface_canvas() {
-  for (const auto& o : engine::Engine::current().objects()) {
-    if (!o->parent() && o->name() == "Canvas" && o->get_component<engine::Canvas>()) return *o;
-  }
-  throw engine::MissingReference("the dialogs need the interface's \"Canvas\"");
-}
-
-engine::Object* element(const std::string& name, engine::Object* parent, engine::Vec2 at,
-                        engine::Vec2 size) {
-  engine::Object* o = engine::Object::create(name, parent);
-  auto* rect = o->add_component<engine::RectTransform>();
-  rect->set_anchored_position(at);
-  rect->set_size(size);
-  return o;
-}
+using widgets::element;
 
 void caption(engine::Object* parent, engine::Vec2 at, engine::Vec2 size, const std::string& text,
              int font_size) {
@@ -85,7 +71,7 @@ Dialog dialog(const std::string& name, engine::Object& canvas, const std::string
 }  // namespace
 
 void build_dialogs(PublicObjectHolder& h) {
-  engine::Object& canvas = interface_canvas();
+  engine::Object& canvas = widgets::interface_canvas();
 
   // On an object of its own: each close hides the animator's object, which must hide no dialog.
   auto* effect = engine::Object::create("DialogEffect")->add_component<DialogEffect>();

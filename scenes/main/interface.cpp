@@ -6,29 +6,20 @@
 #include "game/progress/set_experience.h"
 #include "game/scene/public_object_holder.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/widgets.h"
 
 namespace scenes {
 
 namespace {
 
 engine::Text* label(const char* name, engine::Object* parent, engine::Vec2 at, const char* text) {
-  engine::Object* o = engine::Object::create(name, parent);
-  auto* rect = o->add_component<engine::RectTransform>();
-  rect->set_anchored_position(at);
-  rect->set_size({300.0f, 80.0f});
-  auto* t = o->add_component<engine::Text>();
-  t->text = text;
-  t->font_size = 40;
-  t->raycast_target = false;
-  return t;
+  return widgets::label(name, parent, at, {300.0f, 80.0f}, text);
 }
 
 }  // namespace
 
 void build_interface(PublicObjectHolder& h) {
-  engine::Object* canvas = engine::Object::create("Canvas");
-  canvas->add_component<engine::Canvas>();
-  canvas->add_component<engine::RectTransform>();
+  engine::Object* canvas = widgets::canvas("Canvas");
 
   engine::Object* top = engine::Object::create("Top_Bar", canvas);
   top->add_component<engine::RectTransform>()->set_anchored_position({540.0f, 1840.0f});

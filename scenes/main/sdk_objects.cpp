@@ -7,7 +7,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/scene.h"
-#include "scenes/examples/widgets.h"
+#include "scenes/widgets.h"
 #include "sdk_bridge/example_login.h"
 #include "sdk_bridge/example_quit.h"
 #include "sdk_bridge/examplequery_game_date.h"
@@ -47,9 +47,7 @@ class Column {
 }  // namespace
 
 void build_sdk_objects(PublicObjectHolder& /*holder*/) {
-  // The interface's own canvas: the floating bars take the last overlay canvas for theirs.
-  engine::Object* canvas = engine::find("Canvas");
-  if (!canvas) throw engine::MissingReference("the SDK's buttons need the interface's Canvas");
+  engine::Object* canvas = &widgets::interface_canvas();
   engine::Object* panel = widgets::element("SdkPanel", canvas, {0.0f, 0.0f}, {0.0f, 0.0f});
   Column column(panel);
 

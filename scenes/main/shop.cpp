@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/progress/buy_car_manager.h"
 #include "game/scene/public_object_holder.h"
+#include "scenes/widgets.h"
 
 namespace scenes {
 
@@ -24,14 +25,7 @@ constexpr float kRowStep = 170.0f;
 constexpr engine::Vec2 kPictureSize{150.0f, 110.0f};
 constexpr engine::Vec2 kButtonSize{120.0f, 40.0f};
 
-engine::Object* element(const std::string& name, engine::Object* parent, engine::Vec2 at,
-                        engine::Vec2 size) {
-  engine::Object* o = engine::Object::create(name, parent);
-  auto* rect = o->add_component<engine::RectTransform>();
-  rect->set_anchored_position(at);
-  rect->set_size(size);
-  return o;
-}
+using widgets::element;
 
 engine::Image* picture(const std::string& name, engine::Object* parent, engine::Vec2 at,
                        const engine::Ref<engine::Sprite>& sprite) {
@@ -56,7 +50,8 @@ void build_car_shop(PublicObjectHolder& h) {
   auto* manager = manager_object->add_component<BuyCarManager>();
   h.buy_car_manager = manager_object;
 
-  engine::Object* shop = element("CarShop", engine::find("Canvas"), kColumn, {160.0f, 700.0f});
+  engine::Object* shop =
+      element("CarShop", &widgets::interface_canvas(), kColumn, {160.0f, 700.0f});
   h.img_currentcar = picture("img_currentcar", shop, {0.0f, kCurrentY}, h.sprite_car1);
 
   struct Slot {

@@ -10,6 +10,7 @@
 #include "game/scene/public_object_holder.h"
 #include "game/weapons/slot_press.h"
 #include "game/weapons/ui_manager.h"
+#include "scenes/widgets.h"
 
 namespace scenes {
 
@@ -26,10 +27,7 @@ struct SlotButton {
 };
 
 SlotButton slot_button(const char* name, engine::Object* bar, float x, engine::Sprite* picture) {
-  engine::Object* o = engine::Object::create(name, bar);
-  auto* rect = o->add_component<engine::RectTransform>();
-  rect->set_anchored_position({x, 0.0f});
-  rect->set_size({kSlotSize, kSlotSize});
+  engine::Object* o = widgets::element(name, bar, {x, 0.0f}, {kSlotSize, kSlotSize});
   auto* image = o->add_component<engine::Image>();
   image->set_sprite(picture);
   auto* button = o->add_component<engine::Button>();
@@ -39,8 +37,7 @@ SlotButton slot_button(const char* name, engine::Object* bar, float x, engine::S
 }  // namespace
 
 void build_slot_bar(PublicObjectHolder& h) {
-  engine::Object* canvas = engine::find("Canvas");
-  if (!canvas) throw engine::MissingReference("the slot bar needs the interface's Canvas");
+  engine::Object* canvas = &widgets::interface_canvas();
 
   engine::Object* bar = engine::Object::create("SlotBar", canvas);
   bar->add_component<engine::RectTransform>()->set_anchored_position(kBarCentre);

@@ -1,4 +1,4 @@
-#include "scenes/examples/widgets.h"
+#include "scenes/widgets.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -12,6 +12,14 @@ engine::Object* canvas(const std::string& name) {
   o->add_component<engine::Canvas>();
   o->add_component<engine::RectTransform>();
   return o;
+}
+
+engine::Object& interface_canvas() {
+  // One overlay canvas for the whole interface: the floating bars use the last one they find.
+  for (const auto& o : engine::Engine::current().objects()) {
+    if (!o->parent() && o->name() == "Canvas" && o->get_component<engine::Canvas>()) return *o;
+  }
+  throw engine::MissingReference("scene \"main\" has no interface \"Canvas\" yet");
 }
 
 engine::Object* element(const std::string& name, engine::Object* parent, engine::Vec2 at,

@@ -1,5 +1,5 @@
-// Small builders for the overlay elements of the SDK's example scenes and of the SDK objects in
-// scene "main": a canvas, buttons that a tap lands on, labels and a text entry field.
+// Small builders for the overlay elements of every scene: a canvas, rectangles, buttons that a
+// tap lands on, labels and a text entry field.
 #pragma once
 
 #include <string>
@@ -15,6 +15,8 @@ inline constexpr engine::Vec2 kButtonSize{300.0f, 100.0f};
 
 // A screen-space overlay canvas at the root.
 engine::Object* canvas(const std::string& name);
+// Scene "main"'s interface canvas, the root "Canvas"; throws while it does not exist.
+engine::Object& interface_canvas();
 // An object with a rectangle at the anchored position, under parent.
 engine::Object* element(const std::string& name, engine::Object* parent, engine::Vec2 at,
                         engine::Vec2 size);
