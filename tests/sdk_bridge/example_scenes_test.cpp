@@ -12,7 +12,7 @@
 #include "scenes/examples/example_ad.h"
 #include "scenes/examples/example_gift.h"
 #include "scenes/examples/example_pay.h"
-#include "scenes/examples/widgets.h"
+#include "scenes/widgets.h"
 #include "scenes/main/sdk_objects.h"
 #include "sdk_bridge/simulated_android.h"
 #include "sdk_bridge/zib_receive.h"
