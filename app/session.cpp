@@ -31,6 +31,11 @@ nlohmann::ordered_json plain(const engine::SaveValue& v) {
 
 std::vector<Action> demo_actions(double seconds) {
   std::vector<Action> actions;
+  // Play begins as a player begins it, then every tap throws the weapon in hand.
+  Action play{};
+  play.kind = Action::Kind::Click;
+  play.name = "PlayBt";
+  actions.push_back(play);
   constexpr double kInterval = 0.5;
   for (double t = 0.0; t + 1e-9 < seconds; t += kInterval) {
     Action tap{};

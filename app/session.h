@@ -44,7 +44,8 @@ class Session {
   nlohmann::ordered_json shown_ = nlohmann::ordered_json::object();
 };
 
-// The bundled demo: taps at the screen's centre, one every half second, for `seconds`.
+// The bundled demo: the play button, then taps at the screen's centre, one every half second,
+// for `seconds`.
 std::vector<Action> demo_actions(double seconds);
 
 }  // namespace app
