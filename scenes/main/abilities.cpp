@@ -27,6 +27,10 @@ engine::Object* control(const char* name, engine::Object* parent, engine::Vec2 a
 void build_abilities(PublicObjectHolder& h) {
   engine::Object* canvas = &widgets::interface_canvas();
   constexpr engine::Vec2 kButton{150.0f, 150.0f};
+  // Between the slot bar and the car shop's column on the right, clear of the play button.
+  constexpr float kButtonX = 980.0f;
+  constexpr float kFirstY = 300.0f;
+  constexpr float kRowStep = 170.0f;
 
   auto* ability = engine::Object::create("Ability")->add_component<Ability>();
 
@@ -49,8 +53,10 @@ void build_abilities(PublicObjectHolder& h) {
   h.ablity_l = slots[0];
   h.ablity_2 = slots[1];
 
-  // The manager's own button stays locked until level 6; it carries the two buy buttons.
-  engine::Object* manager = control("AblityManager", canvas, {980.0f, 1100.0f}, kButton);
+  // The manager's own button stays locked until level 6; it opens the ability dialog, which
+  // holds the two buy buttons (the dialogs' builder moves them there).
+  engine::Object* manager =
+      control("AblityManager", canvas, {kButtonX - kRowStep, kFirstY + kRowStep}, {120.0f, 120.0f});
   manager->add_component<engine::Button>()->interactable = false;
   auto* shop = manager->add_component<Ablity_Manager>();
   shop->mylock = control("Lock", manager, {0.0f, 0.0f}, kButton);
@@ -60,8 +66,8 @@ void build_abilities(PublicObjectHolder& h) {
   shop->tool->set_active(false);
   h.ablity_manager = manager;
   for (int n = 1; n <= 2; ++n) {
-    engine::Object* buy = control(n == 1 ? "buy_ablitybt1" : "buy_ablitybt2", canvas,
-                                  {830.0f, 700.0f + 200.0f * static_cast<float>(n - 1)}, kButton);
+    engine::Object* buy =
+        control(n == 1 ? "buy_ablitybt1" : "buy_ablitybt2", canvas, {0.0f, 0.0f}, kButton);
     auto* button = buy->add_component<engine::Button>();
     button->on_click.add_listener(*shop, [n](Ablity_Manager& m) { m.buy_ablity(n); });
     (n == 1 ? h.buy_ablitybt1 : h.buy_ablitybt2) = button;

@@ -78,11 +78,9 @@ void build_dialogs(PublicObjectHolder& h) {
 
   // Before the dialogs, which are drawn over them while open.
   engine::Object* openers = element("DialogOpeners", &canvas, {540.0f, kOpenersY}, {0.0f, 0.0f});
-  button("OpenAbilityDialog", openers, {-240.0f, 0.0f}, kOpenerSize, "Abilities")
-      ->on_click.add_listener(*effect, "OpenAblityDialog");
-  button("OpenBuyCarDialog", openers, {0.0f, 0.0f}, kOpenerSize, "Cars")
+  button("OpenBuyCarDialog", openers, {-120.0f, 0.0f}, kOpenerSize, "Cars")
       ->on_click.add_listener(*effect, "OpenBuyCarDialog");
-  button("OpenCoinDialog", openers, {240.0f, 0.0f}, kOpenerSize, "Free coins")
+  button("OpenCoinDialog", openers, {120.0f, 0.0f}, kOpenerSize, "Free coins")
       ->on_click.add_listener(*effect, "OpenCoinrewardDialog");
 
   const Dialog ability = dialog("AbilityDialog", canvas, "Abilities");
@@ -90,6 +88,16 @@ void build_dialogs(PublicObjectHolder& h) {
   effect->box = ability.box;
   button("CloseAbilityDialog", ability.box, {0.0f, kButtonsY}, kBoxButtonSize, "Close")
       ->on_click.add_listener(*effect, "CloseDialog");
+  // The ability manager's button opens it (usable from level 6); the abilities are bought in it.
+  h.ablity_manager->get_component<engine::Button>()->on_click.add_listener(*effect,
+                                                                           "OpenAblityDialog");
+  const float buy_x[] = {-180.0f, 180.0f};
+  int i = 0;
+  for (auto* buy : {&h.buy_ablitybt1, &h.buy_ablitybt2}) {
+    engine::Object& o = (*buy)->object();
+    o.set_parent(ability.box, false);
+    o.get_component<engine::RectTransform>()->set_anchored_position({buy_x[i++], 0.0f});
+  }
 
   const Dialog buycar = dialog("BuyCarDialog", canvas, "Cars");
   effect->buycar_background = buycar.background;

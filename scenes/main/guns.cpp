@@ -2,6 +2,7 @@
 // template that scores like a prop. The second guns of ability 1 fire as well.
 #include "scenes/main/guns.h"
 
+#include "engine/core/lifetime.h"
 #include "engine/core/scene.h"
 #include "engine/media/animator.h"
 #include "engine/media/audio_source.h"
@@ -16,6 +17,10 @@
 namespace scenes {
 
 namespace {
+
+// Copies that nothing else removes: a played effect, a bullet that has had its chance to score.
+constexpr double kEffectLife = 1.5;
+constexpr double kBulletLife = 4.0;
 
 struct GunSpec {
   engine::Ref<engine::Object> PublicObjectHolder::*first;
@@ -47,6 +52,7 @@ engine::Object* bullet_template(const GunSpec& spec) {
   b->add_component<engine::Rigidbody>()->set_mass(4.0f);
   b->add_component<engine::SphereCollider>()->set_radius(0.1f);
   b->add_component<Collision_Manager>()->*spec.damage = spec.base;
+  b->add_component<engine::Lifetime>()->seconds = kBulletLife;
   return b;
 }
 
@@ -75,6 +81,7 @@ void arm(engine::Object& gun, const GunSpec& spec, engine::Object* bullet, engin
 void build_guns(PublicObjectHolder& h) {
   engine::Object* flesh = engine::Object::create_template("GunHitEffect");
   flesh->add_component<engine::ParticleSystem>()->play_on_awake = true;
+  flesh->add_component<engine::Lifetime>()->seconds = kEffectLife;
   for (const GunSpec& spec : kGuns) {
     engine::Object* bullet = bullet_template(spec);
     arm(*(h.*spec.first), spec, bullet, flesh, h.fireHitEffects);

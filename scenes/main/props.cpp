@@ -1,4 +1,5 @@
 // The ten prop templates that taps copy, their effects, and the thrower that owns them.
+#include "engine/core/lifetime.h"
 #include "engine/core/scene.h"
 #include "engine/media/audio_source.h"
 #include "engine/media/particle_system.h"
@@ -15,6 +16,9 @@
 namespace scenes {
 
 namespace {
+
+constexpr double kEffectLife = 1.5;
+constexpr double kSolidPropLife = 12.0;
 
 struct PropSpec {
   const std::string& tag;
@@ -46,6 +50,7 @@ const PropSpec kProps[] = {
 engine::Object* effect_template(const char* name) {
   engine::Object* fx = engine::Object::create_template(name);
   fx->add_component<engine::ParticleSystem>()->play_on_awake = true;
+  fx->add_component<engine::Lifetime>()->seconds = kEffectLife;
   return fx;
 }
 
@@ -63,6 +68,10 @@ engine::Object* prop_template(const PropSpec& spec, engine::Object* flesh_effect
   if (spec.tag == TAG::HAMMER) scorer->hammeraudio = t->add_component<engine::AudioSource>();
   if (spec.tag == TAG::CROWBAR) scorer->crowbaraudio = t->add_component<engine::AudioSource>();
   if (spec.tag == TAG::POISON) scorer->fleshHitEffectscollison = {flesh_effect};
+  // The fragile props and the barrel remove themselves when they break; the rest go after a while.
+  if (spec.tag == TAG::HAMMER || spec.tag == TAG::CROWBAR || spec.tag == TAG::POISON) {
+    t->add_component<engine::Lifetime>()->seconds = kSolidPropLife;
+  }
   return t;
 }
 

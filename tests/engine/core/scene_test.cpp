@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/lifetime.h"
 #include "engine/core/scene.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/probe.h"
@@ -171,6 +172,28 @@ TEST_F(Scenes, DelayedDestroyRemovesTheObjectInTheFrameItsDelayRunsOut) {
   play(0.1, 0.05);
   EXPECT_FALSE(ref);
   engine->destroy(nullptr);  // nothing to do, nothing to fail
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Scenes, ALifetimeRemovesEachCopyItsTimeAfterTheCopyFirstRuns) {
+  Object* tmpl = nullptr;
+  load_scene([&] {
+    tmpl = Object::create_template("spark");
+    tmpl->add_component<engine::Lifetime>()->seconds = 1.0;
+  });
+  play(2.0);
+  EXPECT_TRUE(tmpl->alive()) << "a template never runs";
+  engine::Ref<Object> first = engine->instantiate(*tmpl);
+  play(0.5);
+  engine::Ref<Object> second = engine->instantiate(*tmpl);
+  play(0.6);
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(second);
+  play(0.5);
+  EXPECT_FALSE(second);
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 #include "game/save/save_mark.h"
 #include "game/save/saveinfo.h"
 #include "game/scene/public_object_holder.h"
+#include "game/weapons/ablity_manager.h"
+#include "scenes/main/abilities.h"
 #include "scenes/main/dialogs.h"
 #include "scenes/main/main_scene.h"
 #include "sdk_bridge/example_ad.h"
@@ -47,7 +49,7 @@ struct DialogNames {
   std::string closer;
 };
 const DialogNames kDialogs[] = {
-    {"AbilityDialog", "OpenAbilityDialog", "CloseAbilityDialog"},
+    {"AbilityDialog", "AblityManager", "CloseAbilityDialog"},
     {"BuyCarDialog", "OpenBuyCarDialog", "CloseBuyCarDialog"},
     {"CoinDialog", "OpenCoinDialog", "CloseCoinDialog"},
 };
@@ -80,10 +82,13 @@ class Dialogs : public test_support::GameTest {
       manager->add_component<Saveinfo>();
       manager->add_component<LoadInfo>();
       scenes::build_interface(*holder);
+      scenes::build_abilities(*holder);
       scenes::build_dialogs(*holder);
     });
     if (before_start) before_start();
     frames(1);
+    // The ability dialog's opener is the manager's button, usable from level 6.
+    Ablity_Manager::ablity_Manager->set_ablity_opetion_on();
   }
 
   // Hidden objects too, which engine::find skips.
