@@ -159,7 +159,7 @@ void SlotPress::reload_slots(int level) {
   }
 }
 
-// The ammunition handling of the reward weapon fills this in; until it exists there is no
+// The counter only exists once a reward weapon has shown its bar; before that there is no
 // ammunition to keep.
 void SlotPress::autosave_ammo() {
   const std::string& weapon = mains_slots_weapons_image->sprite()->name();
