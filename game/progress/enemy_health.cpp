@@ -124,10 +124,7 @@ void EnemyHealth::rebuild() {
 void EnemyHealth::ammunition_check() {
   if (!isbullet || Health > 0 || isbullet0) return;
   PublicObjectHolder& h = *publicObject;
-  for (auto* gun : {&h.gunshoot_m1a12, &h.gunshoot_gatling2, &h.gunshoot_m792,
-                    &h.gunshoot_revolver2, &h.gatling_red2}) {
-    (*gun)->set_active(false);
-  }
+  for (auto* gun : h.second_guns()) (*gun)->set_active(false);
   isbullet0 = true;
   HealthBar* bar = h.bulletamount->get_component<HealthBar>();
   if (!bar) throw engine::MissingReference("the ammunition bar has no HealthBar");
@@ -141,10 +138,7 @@ void EnemyHealth::ammunition_check() {
   engine::SaveGame::save(SaveMark::main_slots, waiting);
   main.slots_weapons_image4->set_sprite(h.sprite_aplha.get());
   Saveinfo::saveinfo->save_bullet(0);
-  for (auto* gun : {&h.gunshoot_m1a1, &h.gunshoot_gatling, &h.gunshoot_m79, &h.gunshoot_revolver,
-                    &h.gatling_red}) {
-    (*gun)->set_active(false);
-  }
+  for (auto* gun : h.guns()) (*gun)->set_active(false);
   GenerateWeapons::generateWeapons->setweapons(main.mains_slots_weapons_image->sprite()->name());
   UImanager::uImanager->set_slot_interactable();
 }

@@ -3,6 +3,7 @@
 // through the published holder.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -61,6 +62,16 @@ class PublicObjectHolder : public engine::Component {
 
   LabelRef doller;
   LabelRef reward_text;
+
+  // The five gun objects, and the second guns that ability 1 shows, each in the order the game
+  // tests them: M1A1, gatling, M79, revolver, red gatling.
+  std::array<ObjectRef*, 5> guns() {
+    return {&gunshoot_m1a1, &gunshoot_gatling, &gunshoot_m79, &gunshoot_revolver, &gatling_red};
+  }
+  std::array<ObjectRef*, 5> second_guns() {
+    return {&gunshoot_m1a12, &gunshoot_gatling2, &gunshoot_m792, &gunshoot_revolver2,
+            &gatling_red2};
+  }
 
   // The span of level n (1 to 20) and the total at which level n (2 to 20) begins; the level
   // counter walks the table by number.

@@ -84,9 +84,5 @@ void Ability::show_second_gun() {
 }
 
 void Ability::hide_second_guns() {
-  PublicObjectHolder& h = *publicObject;
-  for (auto* gun : {&h.gunshoot_m1a12, &h.gunshoot_gatling2, &h.gunshoot_m792,
-                    &h.gunshoot_revolver2, &h.gatling_red2}) {
-    (*gun)->set_active(false);
-  }
+  for (auto* gun : publicObject->second_guns()) (*gun)->set_active(false);
 }

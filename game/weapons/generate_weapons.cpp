@@ -42,10 +42,8 @@ void GenerateWeapons::start() {
 }
 
 void GenerateWeapons::update() {
-  const PublicObjectHolder& h = *publicObjectHolder;
   // While a gun is shown the gun fires instead; the second guns of ability 1 are not asked.
-  for (const auto* gun : {&h.gunshoot_m1a1, &h.gunshoot_gatling, &h.gunshoot_m79,
-                          &h.gunshoot_revolver, &h.gatling_red}) {
+  for (const auto* gun : publicObjectHolder->guns()) {
     if ((*gun)->active_in_hierarchy()) return;
   }
   if (!engine::Input::pointer_down()) return;
