@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/android/android.h"
+#include "nlohmann/json.hpp"
 #include "sdk_bridge/zib_receive.h"
 #include "tests/sdk_bridge/recording_listeners.h"
 #include "tests/support/engine_fixture.h"
@@ -60,5 +62,18 @@ class BridgeTest : public test_support::EngineTest {
   std::shared_ptr<test_support::RecordingActivity> activity =
       std::make_shared<test_support::RecordingActivity>();
 };
+
+// An archive record as the bridge and the Android side write it: its five members in order, the
+// serial number a JSON integer. Returns the record for the caller's own checks.
+inline nlohmann::ordered_json expect_archive_record(const std::string& text, int serial) {
+  const auto record = nlohmann::ordered_json::parse(text);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : record.items()) keys.push_back(key);
+  EXPECT_EQ(keys, (std::vector<std::string>{"userId", "serialNumber", "gameArchive", "createTime",
+                                            "updateTime"}));
+  EXPECT_TRUE(record["serialNumber"].is_number_integer()) << text;
+  EXPECT_EQ(record["serialNumber"], serial);
+  return record;
+}
 
 }  // namespace bridge_test

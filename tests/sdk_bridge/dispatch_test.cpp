@@ -213,13 +213,7 @@ TEST_F(BridgeTest, KeyADispatchesOneTestArchive) {
   EXPECT_EQ(calls()[0], "archive(11," + text + ")");
   EXPECT_NE(text.find("\"gameArchive\":\"你真棒!\""), std::string::npos) << text;
 
-  const auto record = nlohmann::ordered_json::parse(text);
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : record.items()) keys.push_back(key);
-  EXPECT_THAT(keys,
-              ElementsAre("userId", "serialNumber", "gameArchive", "createTime", "updateTime"));
-  EXPECT_TRUE(record["serialNumber"].is_number_integer());
-  EXPECT_EQ(record["serialNumber"], 1);
+  const auto record = expect_archive_record(text, 1);
   const std::string user = record["userId"].get<std::string>();
   EXPECT_EQ(user.size(), 24u);
   EXPECT_EQ(user.find_first_not_of("0123456789"), std::string::npos) << user;

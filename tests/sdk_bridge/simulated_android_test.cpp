@@ -125,12 +125,7 @@ TEST_F(SimulatedAndroidTest, ArchiveQueryReturnsTheLastSaveOfThatSlot) {
   const std::string prefix = "archive(11,";
   const std::string text = calls()[0].substr(prefix.size(), calls()[0].size() - prefix.size() - 1);
   EXPECT_NE(text.find("\"gameArchive\":\"你真棒!\""), std::string::npos) << text;
-  const auto record = nlohmann::ordered_json::parse(text);
-  std::vector<std::string> keys;
-  for (const auto& [key, value] : record.items()) keys.push_back(key);
-  EXPECT_THAT(keys,
-              ElementsAre("userId", "serialNumber", "gameArchive", "createTime", "updateTime"));
-  EXPECT_EQ(record["serialNumber"], 2);
+  expect_archive_record(text, 2);
 
   const auto missing = nlohmann::json::parse(
       calls()[1].substr(prefix.size(), calls()[1].size() - prefix.size() - 1));
