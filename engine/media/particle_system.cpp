@@ -4,25 +4,9 @@
 namespace engine {
 
 const TypeInfo& ParticleSystem::static_type() {
-  static const TypeInfo info = TypeBuilder<ParticleSystem>("ParticleSystem")
-                                   .op("play", &ParticleSystem::play)
-                                   .op("stop", &ParticleSystem::stop)
-                                   .field("play_on_awake", &ParticleSystem::play_on_awake)
-                                   .build();
+  static const TypeInfo info =
+      TypeBuilder<ParticleSystem>("ParticleSystem", &Playable::static_type()).build();
   return info;
-}
-
-void ParticleSystem::awake() {
-  if (play_on_awake) play();
-}
-
-void ParticleSystem::play() {
-  playing_ = true;
-  ++play_count_;
-}
-
-void ParticleSystem::stop() {
-  playing_ = false;
 }
 
 }  // namespace engine
