@@ -181,7 +181,7 @@ void Session::read_shown_state() {
                          {"max", HealthBar::healthbar->defaultHealth}};
   }
   if (HealthBar::healthbar && HealthBar::healthbar->levelLeftText) {
-    shown_["level"] = HealthBar::healthbar->levelLeftText->text;
+    shown_["level"] = HealthBar::healthbar->shown_level_text();
   }
 }
 

@@ -421,6 +421,7 @@ void Engine::flush_destroyed() {
 }
 
 void Engine::unload_scene() {
+  run_phase(Phase::SceneUnload);
   for (auto& o : objects_) {
     if (o->alive() && !o->parent_ && !o->survives_load_) destroy(o.get());
   }

@@ -28,6 +28,7 @@ enum class Phase {
   PointerPress,   // a press that hits a collider
   Clicks,         // button clicks
   Animate,        // tweens and floating texts
+  SceneUnload,    // before a scene load removes the scene's objects
   SceneUnloaded,  // after a scene's objects are removed, before the next scene is built
   EndOfFrame,     // after removals and a scene load: the save write
   Quit,           // after every on_application_quit(): the save write

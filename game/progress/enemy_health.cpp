@@ -79,6 +79,9 @@ void EnemyHealth::level_up_check() {
   Saveinfo& writer = *Saveinfo::saveinfo;
   LoadInfo& reader = *LoadInfo::loadinfo;
   const PublicObjectHolder& table = *publicObject;
+  // The slot bar upgrades for every level between this one and the new one, so a jump over an
+  // upgrade level still upgrades.
+  const std::int32_t earlier = reader.load_level();
   writer.save_exp();
   const std::int32_t total = reader.load_exp();
   engine::Log::debug(std::to_string(total));
@@ -97,8 +100,9 @@ void EnemyHealth::level_up_check() {
   if (level < 2 || level > 20) return;  // the bar stays full: the check runs again next frame
   Health = 0;
   relabel(level);
-  SlotPress::slotPressmain->levelup_update_newweapons();
-  if (level == 6) Ablity_Manager::ablity_Manager->set_ablity_opetion_on();
+  SlotPress::slotPressmain->levelup_update_newweapons(earlier);
+  // Every level from 6 on has the ability button, also one reached by jumping over 6.
+  if (level >= 6) Ablity_Manager::ablity_Manager->set_ablity_opetion_on();
 }
 
 void EnemyHealth::rebuild() {

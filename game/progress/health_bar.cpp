@@ -121,7 +121,7 @@ void HealthBar::start() {
 }
 
 void HealthBar::fixed_update() {
-  if (!placed_) return;
+  if (!copy_exists()) return;
   const engine::Vec3 at = target->position();
   HealthbarPrefab->object().set_position(
       mainCamera->world_to_screen_point({at.x, at.y + yOffset, at.z}));
@@ -140,7 +140,7 @@ void HealthBar::fixed_update() {
 }
 
 void HealthBar::update() {
-  if (!placed_) return;
+  if (!copy_exists()) return;
   const engine::Object& camera = mainCamera->object();
   camDistance = glm::dot(target->position() - camera.position(), camera.forward());
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/engine.h"
@@ -66,6 +67,8 @@ class HealthBar : public engine::Component {
 
   // Whether the device's system language is Chinese; asked afresh on every call.
   static bool IsChinese();
+  // The text of the left level label that is shown, or an empty text when none is.
+  std::string shown_level_text() const;
 
   // Level N's labels (N and N + 1) and maximum (the span of level N).
   void setexp_1();
@@ -129,7 +132,9 @@ class HealthBar : public engine::Component {
   void fade_towards(float goal, float speed);
   void relabel(int level);
 
-  // Steps 3 and 4 need the copy; a bar whose placement failed or never ran stays idle.
+  // Steps 3 and 4 need the copy; a bar whose placement failed or never ran, or whose copy has
+  // been removed since, stays idle.
+  bool copy_exists() const { return placed_ && HealthbarPrefab; }
   bool placed_ = false;
   // A direct child by name; a missing one throws, as any missing reference does.
   static engine::Object& child(const engine::Object& parent, std::string_view name);

@@ -13,21 +13,42 @@ bool HealthBar::IsChinese() {
   return false;
 }
 
-// Both languages' labels are written; the template decides which of them are visible. The label
-// fields end on the labels of the device's language.
+// Both languages' labels are written, and the pair of the device's language is the one shown,
+// so a language changed during play shows at the next relabel. The label fields end on the
+// shown pair.
 void HealthBar::relabel(int level) {
   engine::Object& bar = HealthbarPrefab->object();
-  levelLeftText = child(bar, "LVL LEFT").get_component<engine::Text>();
-  levelRightText = child(bar, "LVL RIGHT").get_component<engine::Text>();
+  const bool chinese = IsChinese();
+  engine::Object& left = child(bar, "LVL LEFT");
+  engine::Object& right = child(bar, "LVL RIGHT");
+  levelLeftText = left.get_component<engine::Text>();
+  levelRightText = right.get_component<engine::Text>();
   levelLeftText->text = "LVL " + std::to_string(level);
   levelRightText->text = "LVL " + std::to_string(level + 1);
-  if (IsChinese()) {
-    levelLeftText = child(bar, "LVL LEFT ch").get_component<engine::Text>();
-    levelRightText = child(bar, "LVL RIGHT ch").get_component<engine::Text>();
+  left.set_active(!chinese);
+  right.set_active(!chinese);
+  engine::Object& left_ch = child(bar, "LVL LEFT ch");
+  engine::Object& right_ch = child(bar, "LVL RIGHT ch");
+  left_ch.set_active(chinese);
+  right_ch.set_active(chinese);
+  if (chinese) {
+    levelLeftText = left_ch.get_component<engine::Text>();
+    levelRightText = right_ch.get_component<engine::Text>();
     levelLeftText->text = "等级" + std::to_string(level);
     levelRightText->text = "等级" + std::to_string(level + 1);
   }
   defaultHealth = static_cast<float>(publicObject->level_span(level));
+}
+
+std::string HealthBar::shown_level_text() const {
+  if (!copy_exists()) return {};
+  const engine::Object& bar = HealthbarPrefab->object();
+  for (const char* name : {"LVL LEFT", "LVL LEFT ch"}) {
+    const engine::Object* label = bar.find_child(name);
+    if (!label || !label->active_self()) continue;
+    if (const engine::Text* text = label->get_component<engine::Text>()) return text->text;
+  }
+  return {};
 }
 
 void HealthBar::setexp_1() {

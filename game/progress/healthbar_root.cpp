@@ -24,6 +24,8 @@ void HealthbarRoot::start() {
 }
 
 void HealthbarRoot::update() {
+  // A bar whose copy is gone has nothing left to draw.
+  std::erase_if(healthBars, [](const engine::Ref<engine::Object>& bar) { return !bar; });
   // std::sort, not a stable sort: it needs no buffer, so an idle frame allocates nothing.
   std::sort(healthBars.begin(), healthBars.end(),
             [this](const engine::Ref<engine::Object>& a, const engine::Ref<engine::Object>& b) {

@@ -36,13 +36,16 @@ void Set_Doller::start() {
   invoke_repeating("savedoller5sec", 5.0, 5.0);
 }
 
-// Coins from hits since the last 5-second save would be lost when the game stops.
 void Set_Doller::on_application_quit() {
-  if (initialised_) savedoller5sec();
+  commit();
 }
 
 void Set_Doller::on_application_pause(bool paused) {
-  if (paused && initialised_) savedoller5sec();
+  if (paused) commit();
+}
+
+void Set_Doller::commit() {
+  if (initialised_) savedoller5sec();
 }
 
 void Set_Doller::set_doller(std::int32_t amount) {

@@ -20,6 +20,9 @@ class Set_Doller : public engine::Component {
   void set_doller(std::int32_t amount);
   void init_doller();
   void savedoller5sec();
+  // Coins from hits since the last 5-second save would be lost when the game stops or the scene
+  // is left: saved then too, once the label holds the balance.
+  void commit();
 
   engine::Ref<engine::Text> doller_text;
 

@@ -4,6 +4,7 @@
 #include "game/progress/capped_add.h"
 #include "game/save/load_info.h"
 #include "game/save/save_mark.h"
+#include "game/save/scene_load_commit.h"
 
 engine::Ref<Saveinfo> Saveinfo::saveinfo;
 
@@ -17,6 +18,7 @@ const engine::TypeInfo& Saveinfo::static_type() {
 
 void Saveinfo::awake() {
   saveinfo = this;
+  engine::Engine::current().service<SceneLoadCommit>();
   invoke_repeating("save_exp", 3.0, 3.0);
 }
 

@@ -1,5 +1,6 @@
 // The write side of the save store: typed writes by key, and the experience earned since the last
-// commit, committed every 3 seconds (and when the application quits or pauses).
+// commit, committed every 3 seconds (and when the application quits or pauses, and before a
+// scene load).
 #pragma once
 
 #include <cstdint>

@@ -21,7 +21,8 @@ const engine::TypeInfo& SlotPress::static_type() {
       engine::TypeBuilder<SlotPress>("SlotPress")
           .op("switch_weapons", &SlotPress::switch_weapons)
           .op("startplay_setmain_weapons", &SlotPress::startplay_setmain_weapons)
-          .op("levelup_update_newweapons", &SlotPress::levelup_update_newweapons)
+          .op("levelup_update_newweapons",
+              static_cast<void (SlotPress::*)()>(&SlotPress::levelup_update_newweapons))
           .op("autosave_ammo", &SlotPress::autosave_ammo)
           .op("set_reward_weapons", &SlotPress::set_reward_weapons)
           .ref(&SlotPress::mains_slots_weapons_image)
@@ -35,6 +36,21 @@ const engine::TypeInfo& SlotPress::static_type() {
 }
 
 namespace {
+
+// The five level-ups that grow a held prop into the next one.
+struct Upgrade {
+  int level;
+  const std::string& from;
+  const std::string& to;
+  SlotPress::SpriteRef PublicObjectHolder::*sprite;
+};
+const Upgrade kUpgrades[] = {
+    {7, TAG::HAMMER, TAG::MELON, &PublicObjectHolder::sprite_melon},
+    {10, TAG::CROWBAR, TAG::LAPTOP, &PublicObjectHolder::sprite_laptop},
+    {12, TAG::VASE, TAG::LIQUOR, &PublicObjectHolder::sprite_liquor},
+    {15, TAG::MELON, TAG::WOODENBARREL, &PublicObjectHolder::sprite_woodenbarral},
+    {17, TAG::LAPTOP, TAG::TV, &PublicObjectHolder::sprite_TV},
+};
 
 // The slot shows the sprite saved under its key, or its default when nothing was saved.
 void restore(engine::Image& image, const std::string& key, const SlotPress::SpriteRef& fallback) {
@@ -110,14 +126,22 @@ void SlotPress::startplay_setmain_weapons() {
   GenerateWeapons::generateWeapons->setweapons(mains_slots_weapons_image->sprite()->name());
 }
 
+void SlotPress::levelup_update_newweapons(int earlier_level) {
+  const int level = LoadInfo::loadinfo->load_level();
+  const PublicObjectHolder& h = *publicObject;
+  // Ascending, so a hammer that jumps over 7 and 15 becomes a melon and then a wooden barrel.
+  for (const Upgrade& u : kUpgrades) {
+    if (earlier_level < u.level && u.level < level) upgrade(u.from, u.to, h.*u.sprite);
+  }
+  levelup_update_newweapons();
+}
+
 void SlotPress::levelup_update_newweapons() {
   const int level = LoadInfo::loadinfo->load_level();
   const PublicObjectHolder& h = *publicObject;
-  if (level == 7) upgrade(TAG::HAMMER, TAG::MELON, h.sprite_melon);
-  if (level == 10) upgrade(TAG::CROWBAR, TAG::LAPTOP, h.sprite_laptop);
-  if (level == 12) upgrade(TAG::VASE, TAG::LIQUOR, h.sprite_liquor);
-  if (level == 15) upgrade(TAG::MELON, TAG::WOODENBARREL, h.sprite_woodenbarral);
-  if (level == 17) upgrade(TAG::LAPTOP, TAG::TV, h.sprite_TV);
+  for (const Upgrade& u : kUpgrades) {
+    if (u.level == level) upgrade(u.from, u.to, h.*u.sprite);
+  }
   reload_slots(level);
 }
 
@@ -160,15 +184,21 @@ void SlotPress::reload_slots(int level) {
 }
 
 // The counter only exists once a reward weapon has shown its bar; before that there is no
-// ammunition to keep.
+// ammunition to keep. Once it has run out, the run-out has saved 0 and the count means nothing.
 void SlotPress::autosave_ammo() {
-  const std::string& weapon = mains_slots_weapons_image->sprite()->name();
-  // The revolver and the poison keep the hand-over's count until they run out.
-  const bool saved = weapon == TAG::M1A1 || weapon == TAG::GATLING || weapon == TAG::M79 ||
-                     weapon == TAG::BARREL || weapon == TAG::GATLING_RED;
-  if (saved && EnemyHealth::bulletamount) {
-    Saveinfo::saveinfo->save_bullet(EnemyHealth::bulletamount->Health);
-  }
+  const EnemyHealth* counter = EnemyHealth::bulletamount.get();
+  if (!counter || counter->isbullet0) return;
+  if (!find_ammunition(mains_slots_weapons_image->sprite()->name())) return;
+  Saveinfo::saveinfo->save_bullet(counter->Health);
+}
+
+// Shots since the last repeating save would come back at the next start.
+void SlotPress::on_application_quit() {
+  if (slot5) autosave_ammo();
+}
+
+void SlotPress::on_application_pause(bool paused) {
+  if (slot5 && paused) autosave_ammo();
 }
 
 void SlotPress::set_reward_weapons() {

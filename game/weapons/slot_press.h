@@ -21,13 +21,18 @@ class SlotPress : public engine::Component {
 
   void awake() override;
   void start() override;
+  void on_application_quit() override;
+  void on_application_pause(bool paused) override;
 
   // Bound to the buttons of slots 2 to 5.
   void switch_weapons();
   // Bound to the control that begins play.
   void startplay_setmain_weapons();
-  // Run by the level counter on the main slot after it has saved a level from 2 to 20.
+  // The saved level's upgrade and reload.
   void levelup_update_newweapons();
+  // Run by the level counter on the main slot after it has saved a level from 2 to 20, with the
+  // level saved before: first the upgrades of the levels jumped over, then the saved level's own.
+  void levelup_update_newweapons(int earlier_level);
   // The reward hand-over: slot 5's weapon goes to the main slot with its ammunition, the main
   // weapon waits in slot 4.
   void set_reward_weapons();
@@ -45,7 +50,8 @@ class SlotPress : public engine::Component {
   engine::Ref<PublicObjectHolder> publicObject;
 
  private:
-  // The repeating save of the reward weapon's ammunition left; the slot-5 instance runs it.
+  // The repeating save of the reward weapon's ammunition left; the slot-5 instance runs it, and
+  // also when the application quits or pauses.
   void autosave_ammo();
 
   void restore_slots(int level);

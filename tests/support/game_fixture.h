@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/android/android.h"
+#include "engine/input/input.h"
 #include "engine/save/save_game.h"
 #include "engine/save/save_store.h"
 #include "tests/support/engine_fixture.h"
@@ -30,13 +31,22 @@ class GameTest : public EngineTest {
   // and says yes to every flag.
   void install_activity() {
     activity = std::make_shared<RecordingActivity>();
-    for (const char* flag : {"getVideoFlag", "getIntersFlag", "getBigNativeFlag", "isSupportExit"}) {
+    for (const char* flag :
+         {"getVideoFlag", "getIntersFlag", "getBigNativeFlag", "isSupportExit"}) {
       activity->set_flag(flag, true);
     }
     engine::android::set_current_activity(activity);
   }
 
   engine::SaveStore& store() { return engine::SaveGame::store(); }
+
+  // A player's tap at the screen's centre, where scene "main" has the car: down for one frame.
+  void tap_centre() {
+    auto& input = engine->service<engine::InputSystem>();
+    input.set_pointer(true, {540, 960});
+    frames(1);
+    input.set_pointer(false, {540, 960});
+  }
 
   SaveFolder folder;
   std::shared_ptr<RecordingActivity> activity;

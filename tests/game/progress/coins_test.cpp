@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "game/progress/capped_add.h"
+#include "game/progress/set_doller.h"
 #include "game/save/save_mark.h"
+#include "scenes/scenes.h"
 #include "tests/support/game_fixture.h"
 #include "tests/support/game_scene.h"
 
@@ -88,6 +90,29 @@ TEST_F(Coins, QuittingSavesTheLabelButNeverBeforeItWasFilled) {
   counter().set_doller(6);
   engine->pause(true);
   EXPECT_EQ(store().load_int(SaveMark::totalldoller, 0), 711);
+}
+
+// Leaving scene "main" soon after a hit, before either repeating save has run: the load itself
+// saves what the hit earned, before the save writer and the coin label are removed.
+TEST_F(Coins, ASceneLoadSavesTheCoinsAndExperienceOfTheLastSeconds) {
+  scenes::register_all();
+  store().save_int(SaveMark::totalldoller, 700);
+  engine->load_scene("main");
+  engine->load_scene("main");  // before the first frame: the label was never filled
+  EXPECT_EQ(store().load_int(SaveMark::totalldoller, 0), 700);
+
+  frames(1);
+  tap_centre();
+  play(1.5);
+  ASSERT_EQ(Set_Doller::set_Doller->doller_text->text, "730");
+  ASSERT_EQ(store().load_int(SaveMark::totalldoller, 0), 700) << "no repeating save yet";
+  engine->load_scene_async("main");
+  frames(1);
+  EXPECT_EQ(store().load_int(SaveMark::totalldoller, 0), 730);
+  EXPECT_EQ(store().load_int(SaveMark::totallexp, 0), 30);
+  frames(1);
+  EXPECT_EQ(Set_Doller::set_Doller->doller_text->text, "730");
+  EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 }  // namespace

@@ -238,6 +238,31 @@ TEST_F(HealthBars, AHiddenBarKeepsItsCopyAndResumesFromIt) {
   EXPECT_FLOAT_EQ(fill(*p.bar), 0.1f);
 }
 
+TEST_F(HealthBars, ABarWhoseCopyIsGoneGoesQuietlyIdle) {
+  struct Case {
+    const char* what;
+    std::function<void(HealthBars&, Placed&)> remove;
+  };
+  const Case cases[] = {
+      {"the copy removed", [](HealthBars&, Placed& p) { engine::destroy(&copy_of(*p.bar)); }},
+      {"the canvas removed", [](HealthBars& t, Placed&) { engine::destroy(t.stage.canvas); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    log.clear();
+    Placed p = load_one(80);
+    step();
+    c.remove(*this, p);
+    step();
+    ASSERT_FALSE(p.bar->HealthbarPrefab);
+    p.gauge->Health = 30;
+    step(5);
+    EXPECT_TRUE(errors().empty()) << errors().front();
+    EXPECT_EQ(p.bar->shown_level_text(), "");
+    EXPECT_EQ(p.gauge->Health, 30);
+  }
+}
+
 TEST_F(HealthBars, ABrokenLinkReadsZeroAndDropsWrites) {
   struct Case {
     const char* what;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/android/android.h"
+#include "engine/render/sprite.h"
 #include "engine/save/save_game.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -24,6 +25,7 @@
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
 #include "game/weapons/ablity_manager.h"
+#include "game/weapons/generate_weapons.h"
 #include "game/weapons/slot_press.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/scenes.h"
@@ -307,6 +309,10 @@ TEST_F(LevelCounter, SurplusIsDroppedFromTheNewBarAndComesBackAfterARestart) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
+// The main slot, slot 2 and slot 3, by weapon name.
+using HeldSlots = std::array<std::string, 3>;
+const HeldSlots kStarting = {TAG::HAMMER, TAG::CROWBAR, TAG::VASE};
+
 struct JumpCase {
   const char* name;
   std::int32_t total;
@@ -315,35 +321,95 @@ struct JumpCase {
   std::int32_t saved;
   std::size_t interstitials;
   bool ability_usable;
+  HeldSlots held;  // from the starting hammer, crowbar and vase
 };
 
 void PrintTo(const JumpCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class Jump : public LevelCounter, public ::testing::WithParamInterface<JumpCase> {};
+class Jump : public LevelCounter, public ::testing::WithParamInterface<JumpCase> {
+ public:
+  static HeldSlots held() {
+    const SlotPress& bar = *SlotPress::slotPressmain;
+    return {slot_shown(bar.mains_slots_weapons_image), slot_shown(bar.slots_weapons_image2),
+            slot_shown(bar.slots_weapons_image3)};
+  }
+  HeldSlots saved_held() {
+    HeldSlots out;
+    const std::string* keys[] = {&SaveMark::main_slots, &SaveMark::slots2, &SaveMark::slots3};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      out[i] = store().has_key(*keys[i]) ? store().load_sprite(*keys[i], nullptr)->name() : "";
+    }
+    return out;
+  }
+};
 
-// One frame across several bands saves only the highest; the levels in between get nothing.
-TEST_P(Jump, OnlyTheBandReachedCounts) {
+// One frame across several bands saves only the highest and asks only for its interstitial; the
+// levels jumped over still unlock the ability and upgrade the held props, in ascending order.
+TEST_P(Jump, OnlyTheBandReachedIsSavedButNoUpgradeIsSkipped) {
   const JumpCase& c = GetParam();
   save_total(c.total);
   save_level(c.level);
   start();
-  ASSERT_FALSE(ability_usable());
+  ASSERT_EQ(ability_usable(), c.total > minimum(6)) << "the rebuild unlocks from band 6 on";
+  ASSERT_EQ(held(), kStarting);
   hit(c.hit);
   EXPECT_EQ(saved_level(), c.saved);
   EXPECT_EQ(labels(), labels_of(c.saved));
   EXPECT_EQ(counter().Health, 0);
   EXPECT_EQ(ads->levels_at_interstitial.size(), c.interstitials);
   EXPECT_EQ(ability_usable(), c.ability_usable);
+  EXPECT_EQ(held(), c.held);
+  // An upgrade saves the slots it changes; the others keep their keys unsaved.
+  HeldSlots saved;
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    saved[i] = c.held[i] != kStarting[i] ? c.held[i] : "";
+  }
+  EXPECT_EQ(saved_held(), saved);
+  EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
+const HeldSlots kMelon = {TAG::MELON, TAG::CROWBAR, TAG::VASE};
 INSTANTIATE_TEST_SUITE_P(
     Bands, Jump,
-    ::testing::Values(JumpCase{"5 to 6 unlocks", 1900, 5, 1200, 6, 0, true},
-                      JumpCase{"5 to 7 leaves the ability locked", 1900, 5, 2700, 7, 0, false},
-                      JumpCase{"4 to 6 skips level 5's interstitial", 1100, 4, 2000, 6, 0, true},
-                      JumpCase{"4 to 5 asks for it", 1100, 4, 700, 5, 1, false}));
+    ::testing::Values(
+        JumpCase{"5 to 6 unlocks", 1900, 5, 1200, 6, 0, true, kStarting},
+        JumpCase{"5 to 7 unlocks too", 1900, 5, 2700, 7, 0, true, kMelon},
+        JumpCase{"4 to 6 skips level 5's interstitial", 1100, 4, 2000, 6, 0, true, kStarting},
+        JumpCase{"4 to 5 asks for it", 1100, 4, 700, 5, 1, false, kStarting},
+        JumpCase{"6 to 8 upgrades at 7 on the way", 4400, 6, 2100, 8, 0, true, kMelon},
+        // The hammer becomes a melon at 7 and that melon a wooden barrel at 15.
+        JumpCase{"6 to 18 passes every upgrade",
+                 4400,
+                 6,
+                 141000,
+                 18,
+                 0,
+                 true,
+                 {TAG::WOODENBARREL, TAG::TV, TAG::LIQUOR}},
+        // An older save whose level lags its total: 8 is reached from the saved 6.
+        JumpCase{"a save lagging at 6 reaches 8", 6490, 6, 10, 8, 0, true, kMelon}));
+
+// What a player sees: the hammer thrown at the car from an older save that lags at level 6.
+TEST_F(LevelCounter, OneHammerHitFromASaveLaggingAtSixSavesEightAndShowsTheMelon) {
+  save_level(6);
+  save_total(6490);
+  store().save_sprite(SaveMark::main_slots, engine::Sprite::add(TAG::HAMMER));
+  start();
+  ASSERT_EQ(bar().levelLeftText->text, "LVL 7");
+  tap_centre();
+  play(1.5);
+
+  EXPECT_EQ(saved_level(), 8);
+  EXPECT_EQ(saved_total(), 6520) << "one hammer hit of 30";
+  EXPECT_EQ(labels(), labels_of(8));
+  const SlotPress& slots = *SlotPress::slotPressmain;
+  EXPECT_EQ(slot_shown(slots.mains_slots_weapons_image), TAG::MELON);
+  EXPECT_EQ(store().load_sprite(SaveMark::main_slots, nullptr)->name(), TAG::MELON);
+  EXPECT_EQ(GenerateWeapons::generateWeapons->props->tag(), TAG::MELON);
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
 
 TEST_F(LevelCounter, LevelTwentyHasNoInterstitialAndEveryLaterFullBarSavesItAgain) {
   save_total(minimum(20) - 100);

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "engine/core/scene.h"
+#include "engine/save/save_game.h"
 #include "game/progress/enemy_health.h"
+#include "game/save/save_mark.h"
+#include "game/save/saveinfo.h"
 #include "scenes/main/main_scene.h"
+#include "scenes/scenes.h"
 #include "tests/game/progress/bar_scene.h"
 #include "tests/support/game_fixture.h"
 
@@ -96,6 +100,40 @@ TEST_F(LevelLabels, TheSpanAndTheLanguageAreReadAtEachCall) {
   EXPECT_EQ(label(bar, "LVL RIGHT ch"), "等级4");
 }
 
+// The template's pair was chosen when the scene was built; from the first relabel on, the pair
+// shown is the language's of that relabel.
+TEST_F(LevelLabels, TheShownPairFollowsTheLanguageAtEachRelabel) {
+  HealthBar& bar = load();
+  const auto shown = [&bar](const char* name) {
+    return copy_of(bar).find_child(name)->active_self();
+  };
+  struct Case {
+    const char* language;
+    int level;
+    bool chinese;
+    std::string left;
+  };
+  const Case cases[] = {{"English", 2, false, "LVL 2"},
+                        {"ChineseSimplified", 3, true, "等级3"},
+                        {"ChineseTraditional", 4, true, "等级4"},
+                        {"Japanese", 5, false, "LVL 5"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    engine::Device::set_system_language(c.language);
+    bar.call_operation("setexp_" + std::to_string(c.level));
+    EXPECT_EQ(shown("LVL LEFT"), !c.chinese);
+    EXPECT_EQ(shown("LVL RIGHT"), !c.chinese);
+    EXPECT_EQ(shown("LVL LEFT ch"), c.chinese);
+    EXPECT_EQ(shown("LVL RIGHT ch"), c.chinese);
+    EXPECT_EQ(bar.shown_level_text(), c.left);
+    EXPECT_EQ(bar.levelLeftText->text, c.left) << "the label field is the shown label";
+  }
+  // A language change alone shows nothing new until the next relabel.
+  engine::Device::set_system_language("ChineseSimplified");
+  EXPECT_EQ(bar.shown_level_text(), "LVL 5");
+  EXPECT_TRUE(errors().empty());
+}
+
 TEST_F(LevelLabels, TheBarIsPlacedBeforeOtherStartsRelabelIt) {
   load_scene([this] {
     stage.build();
@@ -116,6 +154,10 @@ TEST_F(LevelLabels, TheBarIsPlacedBeforeOtherStartsRelabelIt) {
 // Scene "main", with its bars.
 class BarsInScene : public test_support::GameTest {
  public:
+  void TearDown() override {
+    GameTest::TearDown();
+    engine::Device::set_system_language("English");
+  }
   PublicObjectHolder& load() {
     load_scene(scenes::build_main_scene);
     frames(1, 0.02);
@@ -142,6 +184,24 @@ TEST_F(BarsInScene, TheExperienceBarShowsTheLevelCounter) {
   EXPECT_NEAR(at.x, 540.0f, 0.5f);
   EXPECT_NEAR(at.y, 1920.0f - 180.0f, 0.5f);
   EXPECT_GT(bar.canvasGroup->alpha(), 0.0f);
+}
+
+// A device switched to Chinese during play: the next level-up writes into the label on screen.
+TEST_F(BarsInScene, ALevelUpAfterALanguageChangeWritesTheShownLabel) {
+  scenes::register_all();
+  engine->load_scene("main");
+  frames(1, 0.02);
+  HealthBar& bar = *HealthBar::healthbar;
+  ASSERT_EQ(bar.shown_level_text(), "LVL 1");
+  engine::Device::set_system_language("ChineseSimplified");
+  EnemyHealth::enemyhealth->GetDamage(200);
+  Saveinfo::saveinfo->save_temp_exp(200);
+  frames(1, 0.02);
+  EXPECT_EQ(engine::SaveGame::load(SaveMark::player_level, 0), 2);
+  EXPECT_EQ(bar.shown_level_text(), "等级2");
+  EXPECT_TRUE(bar.HealthbarPrefab->object().find_child("LVL LEFT ch")->active_self());
+  EXPECT_FALSE(bar.HealthbarPrefab->object().find_child("LVL LEFT")->active_self());
+  EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 TEST_F(BarsInScene, TheAmmunitionBarWaitsHiddenWithItsCounter) {

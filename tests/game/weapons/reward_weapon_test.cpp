@@ -24,6 +24,7 @@
 #include "game/weapons/slot_press.h"
 #include "scenes/main/main_scene.h"
 #include "scenes/scenes.h"
+#include "sdk_bridge/simulated_android.h"
 #include "tests/support/game_fixture.h"
 
 namespace reward_weapon_test {
@@ -200,7 +201,6 @@ TEST_F(RewardWeapon, AHandOverAfterARunOutArmsTheCounterAgain) {
 struct AutosaveCase {
   std::string weapon;
   std::int32_t count;
-  bool saved;
 };
 
 void PrintTo(const AutosaveCase& c, std::ostream* os) {
@@ -209,27 +209,49 @@ void PrintTo(const AutosaveCase& c, std::ostream* os) {
 
 class Autosave : public RewardWeapon, public ::testing::WithParamInterface<AutosaveCase> {};
 
-TEST_P(Autosave, EveryThreeSecondsTheCountIsSavedForTheWeaponsItCovers) {
+TEST_P(Autosave, TheCountIsSavedEveryThreeSecondsAndWhenTheApplicationPauses) {
   const AutosaveCase& c = GetParam();
   hand_over(c.weapon);
   counter().use_bullet(3);
   play(3.0);  // the first save is due 3 seconds after the first frame
-  EXPECT_EQ(saved_bullet(), c.saved ? c.count - 3 : c.count);
+  EXPECT_EQ(saved_bullet(), c.count - 3);
   counter().use_bullet(2);
   play(3.0);
-  EXPECT_EQ(saved_bullet(), c.saved ? c.count - 5 : c.count);
+  EXPECT_EQ(saved_bullet(), c.count - 5);
+
+  counter().use_bullet(1);
+  engine->pause(true);
+  EXPECT_EQ(saved_bullet(), c.count - 6) << "a pause saves at once";
+  counter().use_bullet(1);
+  engine->pause(false);
+  EXPECT_EQ(saved_bullet(), c.count - 6) << "coming back saves nothing";
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Weapons, Autosave,
-                         ::testing::Values(AutosaveCase{TAG::M1A1, 200, true},
-                                           AutosaveCase{TAG::GATLING, 350, true},
-                                           AutosaveCase{TAG::M79, 10, true},
-                                           AutosaveCase{TAG::BARREL, 15, true},
-                                           AutosaveCase{TAG::GATLING_RED, 288, true},
-                                           // These keep the hand-over's count until they run out.
-                                           AutosaveCase{TAG::REVOLVER, 50, false},
-                                           AutosaveCase{TAG::POISON, 77, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Weapons, Autosave,
+    ::testing::Values(AutosaveCase{TAG::M1A1, 200}, AutosaveCase{TAG::GATLING, 350},
+                      AutosaveCase{TAG::M79, 10}, AutosaveCase{TAG::REVOLVER, 50},
+                      AutosaveCase{TAG::BARREL, 15}, AutosaveCase{TAG::POISON, 77},
+                      AutosaveCase{TAG::GATLING_RED, 288}));
+
+// A gun that waited in slot 4 comes back when the reward runs out; its shots take the spent
+// counter below 0, and that is no count to keep.
+TEST_F(RewardWeapon, AfterARunOutTheRepeatingSaveKeepsTheZeroItWrote) {
+  main_slot().mains_slots_weapons_image->set_sprite(holder().sprite_gatling.get());
+  hand_over(TAG::M79);
+  counter().use_bullet(10);
+  frames(1);
+  ASSERT_EQ(shown_main(), TAG::GATLING);
+  ASSERT_EQ(saved_bullet(), 0);
+  play(3.5);  // the bar is hidden, and with it stops writing a spent count back as 0
+  ASSERT_FALSE(holder().bulletamount->active_self());
+  counter().use_bullet(1);
+  play(3.0);
+  EXPECT_EQ(saved_bullet(), 0);
+  engine->pause(true);
+  EXPECT_EQ(saved_bullet(), 0);
+}
 
 TEST_F(RewardWeapon, BeforeTheCounterExistsTheRepeatingSaveSavesNothing) {
   main_slot().mains_slots_weapons_image->set_sprite(holder().sprite_m1a1.get());
@@ -241,30 +263,21 @@ TEST_F(RewardWeapon, BeforeTheCounterExistsTheRepeatingSaveSavesNothing) {
 
 // ---- the restore when play begins ----
 
-struct RestartCase {
-  std::string weapon;
-  std::int32_t count;
-  std::int32_t restored;  // the count saved 3 seconds after the hand-over, or the full one
-};
+class Restart : public RewardWeapon, public ::testing::WithParamInterface<AutosaveCase> {};
 
-void PrintTo(const RestartCase& c, std::ostream* os) {
-  *os << c.weapon;
-}
-
-class Restart : public RewardWeapon, public ::testing::WithParamInterface<RestartCase> {};
-
-TEST_P(Restart, PlayStartRestoresTheBarAndTheSavedCount) {
-  const RestartCase& c = GetParam();
+TEST_P(Restart, PlayStartRestoresTheBarAndTheCountAtExit) {
+  const AutosaveCase& c = GetParam();
   hand_over(c.weapon);
-  counter().use_bullet(20);
+  counter().use_bullet(2);
   play(3.0);
-  counter().use_bullet(10);  // after the last repeating save: lost at the restart
+  counter().use_bullet(3);  // after the last repeating save: the end of the application saves it
   restart_and_start();
   ASSERT_FALSE(holder().bulletamount->active_self());
+  EXPECT_EQ(saved_bullet(), c.count - 5);
 
   click("PlayBt");
   EXPECT_TRUE(holder().bulletamount->active_self());
-  EXPECT_EQ(counter().Health, c.restored);
+  EXPECT_EQ(counter().Health, c.count - 5);
   EXPECT_FALSE(counter().isbullet0);
   EXPECT_EQ(HealthBar::healthbar_bullet->defaultHealth, static_cast<float>(c.count));
   EXPECT_TRUE(logged(c.weapon));
@@ -274,10 +287,10 @@ TEST_P(Restart, PlayStartRestoresTheBarAndTheSavedCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Weapons, Restart,
-                         ::testing::Values(RestartCase{TAG::M1A1, 200, 180},
-                                           RestartCase{TAG::GATLING_RED, 288, 268},
-                                           RestartCase{TAG::REVOLVER, 50, 50},
-                                           RestartCase{TAG::POISON, 77, 77}));
+                         ::testing::Values(AutosaveCase{TAG::M1A1, 200},
+                                           AutosaveCase{TAG::GATLING_RED, 288},
+                                           AutosaveCase{TAG::REVOLVER, 50},
+                                           AutosaveCase{TAG::POISON, 77}));
 
 TEST_F(RewardWeapon, AGunWithNoSavedCountHandsTheSlotBackOnTheCountersFirstFrame) {
   store().save_sprite(SaveMark::main_slots, holder().sprite_gatling.get());
@@ -341,6 +354,40 @@ TEST_F(RewardWeapon, TheWeaponIsLoggedBetweenTheSixthTestAndTheRedGatling) {
     EXPECT_EQ(logged(weapon), logged_before_failing);
     EXPECT_EQ(errors().size(), weapon == TAG::VASE ? 0u : 1u);
   }
+}
+
+// ---- end to end, with the simulated Android side answering the video ----
+
+class RewardVideo : public RewardWeapon {
+ public:
+  void SetUp() override {
+    scenes::register_all();
+    android.install(*engine);
+    start();
+  }
+  SimulatedAndroid android;
+};
+
+TEST_F(RewardVideo, TenM1a1ShotsAndARestartLeaveOneHundredAndNinety) {
+  click("PlayBt");
+  ASSERT_EQ(shown(main_slot().slots_weapons_image5), TAG::M1A1);
+  click("slot_bt5");
+  play(1.5);  // the video pays after 1 second, the hand-over follows 0.1 seconds later
+  ASSERT_EQ(shown_main(), TAG::M1A1);
+  ASSERT_EQ(counter().Health, 200);
+  for (int shot = 0; shot < 10; ++shot) {
+    tap_centre();
+    play(0.5);
+  }
+  ASSERT_EQ(counter().Health, 190);
+
+  restart();
+  android.install(*engine);
+  start();
+  EXPECT_EQ(saved_bullet(), 190);
+  click("PlayBt");
+  EXPECT_EQ(counter().Health, 190);
+  EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
 }  // namespace

@@ -215,6 +215,50 @@ TEST_F(SlotBarTest, FiveLevelUpsUpgradeTheHeldWeaponsButNotTheOffer) {
   EXPECT_EQ(errors_of("SlotPress"), 0u);
 }
 
+// The level counter passes the level saved before the level-up: the upgrade levels strictly
+// between it and the new level run first, in ascending order, then the new level's own step.
+TEST_F(SlotBarTest, ALevelUpRunsTheUpgradesOfTheLevelsItJumpedOver) {
+  load();
+  struct Case {
+    int earlier, level;
+    Names before, after;
+  };
+  const Names starting = {TAG::HAMMER, TAG::CROWBAR, TAG::VASE, TAG::HAMMER, TAG::HAMMER};
+  const Case cases[] = {
+      // Without a jump, only the new level's step: 7 saved again upgrades again.
+      {6, 7, starting, {TAG::MELON, TAG::CROWBAR, TAG::VASE, TAG::MELON, TAG::HAMMER}},
+      {7, 7, starting, {TAG::MELON, TAG::CROWBAR, TAG::VASE, TAG::MELON, TAG::HAMMER}},
+      {7, 8, starting, starting},
+      {20,
+       20,
+       {TAG::MELON, TAG::LAPTOP, TAG::VASE, TAG::ALPHA, TAG::M1A1},
+       {TAG::MELON, TAG::LAPTOP, TAG::VASE, TAG::ALPHA, TAG::M1A1}},
+      // Jumps: slot 4 grows as the held slots do, the offer in slot 5 never.
+      {6, 8, starting, {TAG::MELON, TAG::CROWBAR, TAG::VASE, TAG::MELON, TAG::HAMMER}},
+      {0, 11, starting, {TAG::MELON, TAG::LAPTOP, TAG::VASE, TAG::MELON, TAG::HAMMER}},
+      {14,
+       16,
+       {TAG::MELON, TAG::LAPTOP, TAG::LIQUOR, TAG::ALPHA, TAG::MELON},
+       {TAG::WOODENBARREL, TAG::LAPTOP, TAG::LIQUOR, TAG::ALPHA, TAG::MELON}},
+      {15,
+       16,
+       {TAG::MELON, TAG::LAPTOP, TAG::LIQUOR, TAG::ALPHA, TAG::MELON},
+       {TAG::MELON, TAG::LAPTOP, TAG::LIQUOR, TAG::ALPHA, TAG::MELON}},
+      {2, 20, starting, {TAG::WOODENBARREL, TAG::TV, TAG::LIQUOR, TAG::WOODENBARREL, TAG::HAMMER}},
+  };
+  for (const Case& c : cases) {
+    const std::string trace = std::to_string(c.earlier) + " to " + std::to_string(c.level);
+    show(c.before);
+    save_slots(c.before);
+    save_level(c.level);
+    SlotPress::slotPressmain->levelup_update_newweapons(c.earlier);
+    EXPECT_EQ(shown(), c.after) << trace;
+    EXPECT_EQ(saved_slots(), c.after) << trace;
+  }
+  EXPECT_EQ(thrower().props->tag(), TAG::WOODENBARREL) << "each upgrade of the main slot equips";
+  EXPECT_EQ(errors_of("SlotPress"), 0u);
+}
+
 TEST_F(SlotBarTest, AnUpgradeReequipsOnlyWhenTheMainSlotHeldTheOldWeapon) {
   load();
   thrower().setweapons(TAG::VASE);

@@ -1,0 +1,10 @@
+// Saves the coins and the pending experience before a scene load removes the components that
+// hold them, as the application's end does. One per engine, made by the save writer.
+#pragma once
+
+#include "engine/core/engine.h"
+
+class SceneLoadCommit : public engine::Service {
+ public:
+  explicit SceneLoadCommit(engine::Engine& engine);
+};
