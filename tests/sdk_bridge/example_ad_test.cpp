@@ -178,23 +178,61 @@ TEST_F(ExampleAdTest, TwoMessagesHandOverTwiceAndTheSecondFindsSlotFiveEmpty) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-// Without the bridge's result before the message, a coin video takes the weapon branch: the
-// listener's own result call marks it a coin video too late, so the next video pays coins.
-TEST_F(ExampleAdTest, ACoinVideoReportedWithoutTheResultCallPaysTheWeaponInstead) {
-  offer(TAG::M1A1);
-  label().text = "1000";
-  ad().ShowReward_ForCoin();
-  video_result("1");
-  play(0.15);
-  EXPECT_EQ(main_slot(), TAG::M1A1);
-  EXPECT_EQ(label().text, "1000");
-  EXPECT_TRUE(ad().isfor_coin);
+// A video as the Android side reports a success: the bridge's result by name first, or, when
+// `result_first` is false, only the message. Each video pays its own kind either way, and so does
+// the next video of the other kind.
+struct VideoOrder {
+  const char* name;
+  bool coin_first;
+  bool result_first;
+};
 
-  video_result("1");
-  frames(1);
-  EXPECT_EQ(label().text, "3000");
-  EXPECT_FALSE(ad().isfor_coin);
+class ExampleAdOrderTest : public ExampleAdTest, public ::testing::WithParamInterface<VideoOrder> {
+ public:
+  void watch(bool coin) {
+    coin ? ad().ShowReward_ForCoin() : ad().ShowReward();
+    if (GetParam().result_first) engine->send_message("ZibReceive", "result");
+    video_result("1");
+    play(0.15);
+  }
+  // What the video of that kind has paid on top of the other one.
+  void expect_paid(bool coin, bool other_paid) {
+    const bool coins_paid = coin || other_paid;
+    const bool weapon_paid = !coin || other_paid;
+    EXPECT_EQ(label().text, coins_paid ? "3000" : "1000");
+    EXPECT_EQ(saved_coins(), coins_paid ? 3000 : 777);
+    EXPECT_EQ(main_slot(), weapon_paid ? TAG::M1A1 : TAG::HAMMER);
+    EXPECT_EQ(slot5(), weapon_paid ? TAG::ALPHA : TAG::M1A1);
+    EXPECT_FALSE(ad().isfor_coin);
+    EXPECT_TRUE(bridge().adResult.empty());
+  }
+};
+
+TEST_P(ExampleAdOrderTest, EachVideoPaysItsOwnKindAndTheNextOfTheOtherKindToo) {
+  const bool coin = GetParam().coin_first;
+  save_level(3);
+  store().save_int(SaveMark::totalldoller, 777);
+  label().text = "1000";
+  offer(TAG::M1A1);
+  watch(coin);
+  {
+    SCOPED_TRACE("the first video");
+    expect_paid(coin, false);
+  }
+  watch(!coin);
+  {
+    SCOPED_TRACE("the next video, of the other kind");
+    expect_paid(!coin, true);
+  }
+  EXPECT_TRUE(errors().empty()) << errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, ExampleAdOrderTest,
+                         ::testing::Values(VideoOrder{"CoinWithResultFirst", true, true},
+                                           VideoOrder{"CoinMessageOnly", true, false},
+                                           VideoOrder{"WeaponWithResultFirst", false, true},
+                                           VideoOrder{"WeaponMessageOnly", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExampleAdTest, EachRequestAsksItsFlagAnewAndSendsOnlyWhenReady) {
   using Op = void (ExampleAd::*)();
