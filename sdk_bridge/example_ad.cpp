@@ -33,6 +33,7 @@ const engine::TypeInfo& ExampleAd::static_type() {
 
 void ExampleAd::awake() {
   examplead = this;
+  AdvertisingPort::publish(this);
 }
 
 void ExampleAd::start() {
