@@ -86,8 +86,8 @@ void ExampleAd::RewardVideo(const std::string& msg) {
     engine::Log::debug("激励视频播放失败");
     return;
   }
-  // A coin video's own callback marks it; when the Android side sent only the message, this
-  // call is the one that runs it, so the test below still sees which kind of video paid.
+  // A coin video's own callback marks it. When the Android side sent only the message, this call
+  // is the one that runs it, so the flag tells the video's kind whichever way it was reported.
   ZibReceive::GetInstance()->result();
   if (!isfor_coin) {
     invoke("GiveWeaponReward", kHandOverDelay);
