@@ -33,6 +33,7 @@ const engine::TypeInfo& ExampleAd::static_type() {
 
 void ExampleAd::awake() {
   examplead = this;
+  AdvertisingPort::publish(this);
 }
 
 void ExampleAd::start() {
@@ -85,8 +86,10 @@ void ExampleAd::RewardVideo(const std::string& msg) {
     engine::Log::debug("激励视频播放失败");
     return;
   }
+  // A coin video's own callback marks it. When the Android side sent only the message, this call
+  // is the one that runs it, so the flag tells the video's kind whichever way it was reported.
+  ZibReceive::GetInstance()->result();
   if (!isfor_coin) {
-    ZibReceive::GetInstance()->result();
     invoke("GiveWeaponReward", kHandOverDelay);
     return;
   }

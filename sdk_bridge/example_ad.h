@@ -1,16 +1,19 @@
-// The advertising listener: the game's three advertising requests (an interstitial, a weapon
-// video, a coin video) and, as the bridge's advertising listener, the payment of every rewarded
-// video: the level's coin bonus, or the reward weapon moved into the main slot.
+// The advertising listener: it serves the game's three advertising requests (an interstitial, a
+// weapon video, a coin video) through the game's advertising port and, as the bridge's
+// advertising listener, pays every rewarded video: the level's coin bonus, or the reward weapon
+// moved into the main slot.
 #pragma once
 
 #include <string>
 
 #include "engine/core/engine.h"
+#include "game/advertising_port.h"
 #include "sdk_bridge/ad_listener.h"
 
-class ExampleAd : public ADListener {
+class ExampleAd : public ADListener, public AdvertisingPort {
   ENGINE_COMPONENT(ExampleAd)
 
+  // Published at creation, here and in the game's advertising port.
   static engine::Ref<ExampleAd> examplead;
   // Seconds between a weapon video's payment and the hand-over.
   static constexpr double kHandOverDelay = 0.1;
@@ -18,11 +21,11 @@ class ExampleAd : public ADListener {
   void awake() override;
   void start() override;
 
-  void Showinter();
+  void Showinter() override;
   // A rewarded video whose reward is the weapon offered in slot 5.
-  void ShowReward();
+  void ShowReward() override;
   // A rewarded video whose reward is the level's coin bonus.
-  void ShowReward_ForCoin();
+  void ShowReward_ForCoin() override;
   // The coin video's reward callback; only the bridge's result runs it.
   void SetForCoin();
   void RewardVideo(const std::string& msg) override;

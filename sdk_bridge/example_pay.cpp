@@ -1,5 +1,9 @@
 #include "sdk_bridge/example_pay.h"
 
+#include <set>
+#include <string>
+
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "sdk_bridge/zib_receive.h"
 
@@ -9,6 +13,12 @@ constexpr std::int32_t kPrice = 1;
 const char* const kProductId = "banana";
 const char* const kProductName = "banana";
 const char* const kProductDesc = "这是一根香蕉";
+
+// The orders delivered while the application runs: scene loads keep them, and they end with it.
+struct DeliveredOrders final : engine::Service {
+  explicit DeliveredOrders(engine::Engine&) {}
+  std::set<std::string> orders;
+};
 
 }  // namespace
 
@@ -32,29 +42,22 @@ void ExamplePay::Pay() {
     return;
   }
   bridge->Pay(kPrice, kProductId, kProductName, kProductDesc);
-  // Counted once the request has gone out: a failed send is answered by nobody.
-  ++pending_payments_;
 }
 
-void ExamplePay::PayResult(std::int32_t payResult, const std::string& productId,
+void ExamplePay::PayResult(std::int32_t payResult, const std::string& /*productId*/,
                            const std::string& orderId) {
-  const bool ours = pending_payments_ > 0 && productId == kProductId;
   if (payResult == 1) {
-    if (ours) --pending_payments_;
     engine::Log::debug("支付失败");
     return;
   }
   if (payResult != 0) return;
 
-  // A replayed or stray success would otherwise hand out the product again.
+  // A replayed success would otherwise hand out the product again.
   const char* refused = nullptr;
-  if (pending_payments_ <= 0) {
-    refused = "no payment is pending";
-  } else if (productId != kProductId) {
-    refused = "it is for a product that was not asked for";
-  } else if (orderId.empty()) {
+  std::set<std::string>& delivered = engine::Engine::current().service<DeliveredOrders>().orders;
+  if (orderId.empty()) {
     refused = "it has no order id";
-  } else if (delivered_orders_.count(orderId) != 0) {
+  } else if (delivered.count(orderId) != 0) {
     refused = "its order has already been delivered";
   }
   if (refused) {
@@ -64,8 +67,7 @@ void ExamplePay::PayResult(std::int32_t payResult, const std::string& productId,
 
   // The label is reached before anything changes, so a missing one leaves the order open.
   engine::Text& label = *text;
-  --pending_payments_;
-  delivered_orders_.insert(orderId);
+  delivered.insert(orderId);
   label.text += "1";
   ZibReceive::GetInstance()->setPropDeliveredComplete(orderId);
   engine::Log::debug("支付成功");

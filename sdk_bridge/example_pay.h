@@ -1,14 +1,15 @@
 // The payment demo: buys one fixed product when its button is pressed, once the player is logged
 // in, and on a successful payment marks it in a label and confirms the delivery to the SDK.
 //
-// A payment result is a message the client cannot verify, so a success is honoured only when it
-// answers a request this listener made for the same product, and each order only once; anything
-// else is logged and neither marked nor confirmed. Verifying the payment itself is the
-// publisher's server's business.
+// The SDK keeps a paid order until its delivery is confirmed and may report it again, even to a
+// later instance of this listener (a scene reload between the request and the answer), so every
+// success with an order id is honoured, whatever its product id, except an order already
+// delivered while this application runs, in any scene; a success without an order id cannot be
+// confirmed and delivers nothing. Both are logged as warnings. Verifying the payment itself is
+// the publisher's server's business.
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
 
 #include "engine/ui/text.h"
@@ -30,9 +31,4 @@ class ExamplePay : public PayListener {
 
   // Collects one "1" per successful payment.
   engine::Ref<engine::Text> text;
-
- private:
-  // Payment requests sent and not yet answered.
-  std::int32_t pending_payments_ = 0;
-  std::set<std::string> delivered_orders_;
 };

@@ -1,18 +1,11 @@
 // Language and browser of the machine the runner is on.
 #include "engine/device/device.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
-
-extern char** environ;
+#include "engine/device/desktop_opener.h"
 
 namespace engine {
 
@@ -26,39 +19,6 @@ std::string& language() {
 Device::Opener& opener() {
   static Device::Opener fn;
   return fn;
-}
-
-bool on_path(const std::string& program) {
-  const char* path = std::getenv("PATH");
-  if (!path) return false;
-  std::string dirs = path;
-  std::size_t start = 0;
-  while (start <= dirs.size()) {
-    const std::size_t end = dirs.find(':', start);
-    const std::string dir =
-        dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
-
-// The address goes to the opener as one argument, never through a shell.
-void desktop_open(const std::string& url) {
-  static const char* kOpener = "xdg-open";
-  if (!on_path(kOpener)) {
-    Log::warning("no desktop opener for " + url);
-    return;
-  }
-  std::vector<char*> argv{const_cast<char*>(kOpener), const_cast<char*>(url.c_str()), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, kOpener, nullptr, nullptr, argv.data(), environ) != 0) {
-    Log::warning("could not start the desktop opener for " + url);
-    return;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
 }
 
 }  // namespace
@@ -91,12 +51,20 @@ void Device::open_url(const std::string& url) {
   if (opener()) {
     opener()(url);
   } else {
-    desktop_open(url);
+    desktop_opener::open(url);
   }
 }
 
 void Device::set_opener(Opener fn) {
   opener() = std::move(fn);
+}
+
+void Device::set_opener_program(std::string program) {
+  desktop_opener::set_program(std::move(program));
+}
+
+std::size_t Device::running_openers() {
+  return desktop_opener::running();
 }
 
 }  // namespace engine

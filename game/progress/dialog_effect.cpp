@@ -8,11 +8,11 @@
 #include "engine/device/device.h"
 #include "engine/save/save_game.h"
 #include "engine/tween/tween.h"
+#include "game/advertising_port.h"
 #include "game/progress/health_bar.h"
 #include "game/save/load_info.h"
 #include "game/save/save_mark.h"
 #include "game/scene/public_object_holder.h"
-#include "sdk_bridge/example_ad.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void DialogEffect::Closebuycar_Dialog() {
 
 void DialogEffect::OpenCoinrewardDialog() {
   if (engine::SaveGame::load(SaveMark::iscanclehint, false)) {
-    ExampleAd::examplead->ShowReward_ForCoin();
+    AdvertisingPort::listener().ShowReward_ForCoin();
     return;
   }
   open(coinrewarded_background, coinrewarded_box);

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/save/save_game.h"
+#include "game/advertising_port.h"
 #include "game/progress/capped_add.h"
 #include "game/progress/health_bar.h"
 #include "game/save/load_info.h"
@@ -14,7 +15,6 @@
 #include "game/weapons/generate_weapons.h"
 #include "game/weapons/slot_press.h"
 #include "game/weapons/ui_manager.h"
-#include "sdk_bridge/example_ad.h"
 
 engine::Ref<EnemyHealth> EnemyHealth::enemyhealth;
 engine::Ref<EnemyHealth> EnemyHealth::bulletamount;
@@ -90,9 +90,9 @@ void EnemyHealth::level_up_check() {
     const bool above = table.level_minimum(n) <= total;
     const bool below = n == 20 || total < table.level_minimum(n + 1);
     if (!above || !below) continue;
-    if (asks_interstitial_first(n)) ExampleAd::examplead->Showinter();
+    if (asks_interstitial_first(n)) AdvertisingPort::listener().Showinter();
     writer.save_playerlevels(n);
-    if (n == 19) ExampleAd::examplead->Showinter();
+    if (n == 19) AdvertisingPort::listener().Showinter();
   }
   engine::Log::debug(std::to_string(total));
   const std::int32_t level = reader.load_level();

@@ -7,6 +7,26 @@
 
 ttt::Vector ttt::DesIV = ttt::kDefaultIV;
 
+namespace {
+
+// Present once the class has been used in the running application; the application's end takes
+// the vector back to its default, as it empties every other static.
+struct VectorFixed final : engine::Service {
+  explicit VectorFixed(engine::Engine&) {}
+  ~VectorFixed() override { ttt::DesIV = ttt::kDefaultIV; }
+};
+
+// The first use in an application fixes the vector: a self-test's own setting, or the default
+// when an operation comes first.
+void first_use(const ttt::Vector* setting) {
+  engine::Engine* app = engine::Engine::current_or_null();
+  if (!app || app->find_service<VectorFixed>()) return;
+  app->service<VectorFixed>();
+  if (setting) ttt::DesIV = *setting;
+}
+
+}  // namespace
+
 const engine::TypeInfo& ttt::static_type() {
   static const engine::TypeInfo info = engine::TypeBuilder<ttt>("ttt")
                                            .field("cipherText", &ttt::cipherText)
@@ -16,6 +36,7 @@ const engine::TypeInfo& ttt::static_type() {
 }
 
 std::string ttt::DecryptDES(const std::string& decryptString, const std::string& decryptKey) {
+  first_use(nullptr);
   try {
     const text_cipher::Bytes cipher = text_cipher::base64_decode(decryptString);
     return text_cipher::utf8_text(
@@ -27,6 +48,7 @@ std::string ttt::DecryptDES(const std::string& decryptString, const std::string&
 }
 
 std::string ttt::EncryptDES(const std::string& encryptString, const std::string& encryptKey) {
+  first_use(nullptr);
   try {
     // Any non-ASCII character among the first 8 makes the key longer than 8 bytes, so counting
     // code points rather than UTF-16 units never changes which keys work.
@@ -39,7 +61,7 @@ std::string ttt::EncryptDES(const std::string& encryptString, const std::string&
 }
 
 void ttt::awake() {
-  DesIV = iv;
+  first_use(&iv);
 }
 
 void ttt::start() {

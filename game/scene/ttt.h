@@ -15,8 +15,9 @@ class ttt : public engine::Component {
   using Vector = std::array<std::uint8_t, 8>;
   static constexpr Vector kDefaultIV = {0x12, 0x34, 0x56, 0x78, 0x90, 0xAB, 0xCD, 0xEF};
 
-  // The chaining vector of both operations; a self-test takes it from its own setting at
-  // creation, and until one does it holds the setting's default.
+  // The chaining vector of both operations, set once per application by the class's first use:
+  // the first self-test created takes it from its own setting, later ones leave it alone, and an
+  // operation called before any self-test keeps the setting's default.
   static Vector DesIV;
 
   // Decrypts Base64 DES-CBC text with the whole key. Never throws: on any failure it writes

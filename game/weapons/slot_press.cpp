@@ -1,6 +1,7 @@
 #include "game/weapons/slot_press.h"
 
 #include "engine/save/save_game.h"
+#include "game/advertising_port.h"
 #include "game/progress/enemy_health.h"
 #include "game/progress/health_bar.h"
 #include "game/save/load_info.h"
@@ -10,7 +11,6 @@
 #include "game/weapons/ability.h"
 #include "game/weapons/ammunition.h"
 #include "game/weapons/generate_weapons.h"
-#include "sdk_bridge/example_ad.h"
 
 engine::Ref<SlotPress> SlotPress::slotPress4;
 engine::Ref<SlotPress> SlotPress::slotPress5;
@@ -106,7 +106,7 @@ void SlotPress::switch_weapons() {
     // While the ammunition bar shows, a reward weapon is still in use.
     if (slots_weapons_image5->sprite()->name() != TAG::ALPHA &&
         !publicObject->bulletamount->active_in_hierarchy()) {
-      ExampleAd::examplead->ShowReward();
+      AdvertisingPort::listener().ShowReward();
     }
   }
 }

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 #include <string>
 
 #include "engine/render/sprite.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/advertising_port.h"
+#include "game/progress/enemy_health.h"
+#include "game/progress/health_bar.h"
 #include "game/save/save_mark.h"
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
@@ -178,23 +183,61 @@ TEST_F(ExampleAdTest, TwoMessagesHandOverTwiceAndTheSecondFindsSlotFiveEmpty) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-// Without the bridge's result before the message, a coin video takes the weapon branch: the
-// listener's own result call marks it a coin video too late, so the next video pays coins.
-TEST_F(ExampleAdTest, ACoinVideoReportedWithoutTheResultCallPaysTheWeaponInstead) {
-  offer(TAG::M1A1);
-  label().text = "1000";
-  ad().ShowReward_ForCoin();
-  video_result("1");
-  play(0.15);
-  EXPECT_EQ(main_slot(), TAG::M1A1);
-  EXPECT_EQ(label().text, "1000");
-  EXPECT_TRUE(ad().isfor_coin);
+// A video as the Android side reports a success: the bridge's result by name first, or, when
+// `result_first` is false, only the message. Each video pays its own kind either way, and so does
+// the next video of the other kind.
+struct VideoOrder {
+  const char* name;
+  bool coin_first;
+  bool result_first;
+};
 
-  video_result("1");
-  frames(1);
-  EXPECT_EQ(label().text, "3000");
-  EXPECT_FALSE(ad().isfor_coin);
+class ExampleAdOrderTest : public ExampleAdTest, public ::testing::WithParamInterface<VideoOrder> {
+ public:
+  void watch(bool coin) {
+    coin ? ad().ShowReward_ForCoin() : ad().ShowReward();
+    if (GetParam().result_first) engine->send_message("ZibReceive", "result");
+    video_result("1");
+    play(0.15);
+  }
+  // What the video of that kind has paid on top of the other one.
+  void expect_paid(bool coin, bool other_paid) {
+    const bool coins_paid = coin || other_paid;
+    const bool weapon_paid = !coin || other_paid;
+    EXPECT_EQ(label().text, coins_paid ? "3000" : "1000");
+    EXPECT_EQ(saved_coins(), coins_paid ? 3000 : 777);
+    EXPECT_EQ(main_slot(), weapon_paid ? TAG::M1A1 : TAG::HAMMER);
+    EXPECT_EQ(slot5(), weapon_paid ? TAG::ALPHA : TAG::M1A1);
+    EXPECT_FALSE(ad().isfor_coin);
+    EXPECT_TRUE(bridge().adResult.empty());
+  }
+};
+
+TEST_P(ExampleAdOrderTest, EachVideoPaysItsOwnKindAndTheNextOfTheOtherKindToo) {
+  const bool coin = GetParam().coin_first;
+  save_level(3);
+  store().save_int(SaveMark::totalldoller, 777);
+  label().text = "1000";
+  offer(TAG::M1A1);
+  watch(coin);
+  {
+    SCOPED_TRACE("the first video");
+    expect_paid(coin, false);
+  }
+  watch(!coin);
+  {
+    SCOPED_TRACE("the next video, of the other kind");
+    expect_paid(!coin, true);
+  }
+  EXPECT_TRUE(errors().empty()) << errors().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, ExampleAdOrderTest,
+                         ::testing::Values(VideoOrder{"CoinWithResultFirst", true, true},
+                                           VideoOrder{"CoinMessageOnly", true, false},
+                                           VideoOrder{"WeaponWithResultFirst", false, true},
+                                           VideoOrder{"WeaponMessageOnly", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExampleAdTest, EachRequestAsksItsFlagAnewAndSendsOnlyWhenReady) {
   using Op = void (ExampleAd::*)();
@@ -296,6 +339,69 @@ TEST_F(ExampleAdTest, ACoinLabelThatDoesNotParseEndsThePaymentBeforeAnythingIsWr
   EXPECT_EQ(errors().size(), 1u);
 }
 
+// The game asks through its own port, which the listener serves from its creation; with the
+// listener gone each request ends its operation with the missing-reference error, as an empty
+// reference would, and nothing reaches the Android side.
+TEST_F(ExampleAdTest, TheGamesThreeRequestsGoThroughThePortAndEndWithoutAListener) {
+  struct Case {
+    const char* name;
+    std::function<void()> ask;  // the game's own way to the request
+    std::int32_t code;
+  };
+  const auto click = [this](const char* name) {
+    ASSERT_TRUE(engine->find(name)->get_component<engine::Button>()->click());
+    frames(1);
+  };
+  const Case cases[] = {
+      {"slot 5's offer",
+       [&] {
+         offer(TAG::M1A1);
+         click("slot_bt5");
+       },
+       5},
+      {"the coin offer without its hint",
+       [&] {
+         store().save_bool(SaveMark::iscanclehint, true);
+         click("OpenCoinDialog");
+       },
+       5},
+      {"the level-up to level 2",
+       [&] {
+         store().save_int(SaveMark::totallexp, 250);
+         // A full bar, whatever level it shows.
+         EnemyHealth::enemyhealth->Health =
+             static_cast<std::int32_t>(HealthBar::healthbar->defaultHealth);
+         frames(1);
+       },
+       3},
+  };
+  EXPECT_EQ(&AdvertisingPort::listener(), static_cast<AdvertisingPort*>(&ad()));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    activity->clear();
+    log.clear();
+    c.ask();
+    EXPECT_THAT(activity->calls(), Contains(request(c.code)));
+    EXPECT_TRUE(errors().empty()) << errors().front();
+  }
+
+  engine->destroy(&ad().object());
+  frames(1);
+  EXPECT_THROW(AdvertisingPort::listener(), engine::MissingReference);
+  store().save_int(SaveMark::player_level, 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    activity->clear();
+    log.clear();
+    c.ask();
+    EXPECT_TRUE(activity->calls().empty());
+    ASSERT_FALSE(errors().empty());
+    EXPECT_THAT(errors().front(), ::testing::HasSubstr("missing reference"));
+  }
+  EXPECT_EQ(store().load_int(SaveMark::player_level, -1), 0)
+      << "the level-up ends before it saves, as it did without a listener";
+}
+
 TEST_F(ExampleAdTest, TheListenerRegistersSurvivesSceneLoadsAndANewerOneTakesOver) {
   const engine::Ref<ExampleAd> first = ExampleAd::examplead;
   EXPECT_EQ(bridge().adListener.get(), first.get());
@@ -304,6 +410,7 @@ TEST_F(ExampleAdTest, TheListenerRegistersSurvivesSceneLoadsAndANewerOneTakesOve
   ASSERT_TRUE(first) << "the first one survived the load";
   const engine::Ref<ExampleAd> second = ExampleAd::examplead;
   ASSERT_NE(second.get(), first.get()) << "the new scene's listener published itself at creation";
+  EXPECT_EQ(&AdvertisingPort::listener(), static_cast<AdvertisingPort*>(second.get()));
   EXPECT_EQ(bridge().adListener.get(), first.get()) << "and registers before its first frame";
   frames(1);
   EXPECT_EQ(bridge().adListener.get(), second.get());

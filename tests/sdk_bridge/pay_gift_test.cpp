@@ -1,5 +1,6 @@
-// The payment demo: the login gate, what a result marks and confirms, and the results it refuses
-// to honour; the gift-code demo: the code sent as typed and the outcome shown.
+// The payment demo: the login gate, what a result marks and confirms, the genuine payments it
+// honours and the results it refuses; the gift-code demo: the code sent as typed and the outcome
+// shown.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -56,9 +57,6 @@ TEST_F(PayTest, LoggedOutItAsksForALoginInstead) {
   bridge().isLogin = false;
   pay().Pay();
   EXPECT_THAT(activity->calls(), ElementsAre(request(1, "")));
-  // Nothing was queued: a success now answers no request of ours.
-  deliver(pay_result(0, "banana", "order-1"));
-  EXPECT_EQ(label(), "");
 }
 
 TEST_F(PayTest, EachSuccessMarksTheLabelAndConfirmsItsOrderOnce) {
@@ -82,54 +80,124 @@ TEST_F(PayTest, AFailureOrAnUnknownResultMarksAndConfirmsNothing) {
   EXPECT_THAT(debug_lines(), ElementsAre("支付失败"));
   EXPECT_EQ(label(), "");
   EXPECT_THAT(activity->calls(), IsEmpty());
-  // The failure answered the one request.
-  deliver(pay_result(0, "banana", "order-1"));
-  EXPECT_EQ(label(), "");
+  EXPECT_THAT(warnings(), IsEmpty());
 }
 
-struct Refused {
+// What happens between the results of a case.
+enum class Step { Pay, Result, ReloadScene, RestartApplication };
+
+struct PayCase {
   const char* name;
-  int requests;  // payment requests made before the results
-  std::vector<std::string> results;
-  std::string label;  // after every result
-  std::string reason;
+  std::vector<std::pair<Step, std::string>> steps;  // a result step carries its message
+  std::string label;                                // the label at the end
+  std::vector<std::string> confirmed;               // order ids sent with code 7, in order
+  std::vector<std::string> warnings;
 };
 
-const Refused kRefused[] = {
-    {"NoPaymentPending", 0, {pay_result(0, "banana", "order-1")}, "", "no payment is pending"},
-    {"AnotherProduct",
-     1,
-     {pay_result(0, "apple", "order-1")},
+const std::string kNotDelivered = "payment result not delivered: ";
+
+const PayCase kPayCases[] = {
+    // Results the SDK reports for genuine payments.
+    {"AfterASceneReloadBetweenPayAndTheAnswer",
+     {{Step::Pay, ""}, {Step::ReloadScene, ""}, {Step::Result, pay_result(0, "banana", "o-1")}},
+     "1",
+     {"o-1"},
+     {}},
+    {"ForAnyProductId",
+     {{Step::Pay, ""}, {Step::Result, pay_result(0, "apple", "o-1")}},
+     "1",
+     {"o-1"},
+     {}},
+    {"AfterAFailureForTheSameOrder",
+     {{Step::Pay, ""},
+      {Step::Result, pay_result(1, "banana", "o-1")},
+      {Step::Result, pay_result(0, "banana", "o-1")}},
+     "1",
+     {"o-1"},
+     {}},
+    {"WithoutARequestOfThisInstance",
+     {{Step::Result, pay_result(0, "banana", "o-1")}, {Step::Result, pay_result(0, "", "o-2")}},
+     "11",
+     {"o-1", "o-2"},
+     {}},
+    {"AnOrderAgainInTheNextApplication",
+     {{Step::Result, pay_result(0, "banana", "o-1")},
+      {Step::RestartApplication, ""},
+      {Step::Result, pay_result(0, "banana", "o-1")}},
+     "1",
+     {"o-1", "o-1"},
+     {}},
+    // Results that would hand out the product for nothing.
+    {"WithoutAnOrderId",
+     {{Step::Pay, ""}, {Step::Result, pay_result(0, "banana", "")}},
      "",
-     "it is for a product that was not asked for"},
-    {"NoOrderId", 1, {pay_result(0, "banana", "")}, "", "it has no order id"},
-    {"ReplayedOrder",
-     2,
-     {pay_result(0, "banana", "order-1"), pay_result(0, "banana", "order-1")},
+     {},
+     {kNotDelivered + "it has no order id"}},
+    {"AnOrderAlreadyDelivered",
+     {{Step::Pay, ""},
+      {Step::Result, pay_result(0, "banana", "o-1")},
+      {Step::Result, pay_result(0, "banana", "o-1")}},
      "1",
-     "its order has already been delivered"},
-    {"MoreSuccessesThanRequests",
-     1,
-     {pay_result(0, "banana", "order-1"), pay_result(0, "banana", "order-2")},
-     "1",
-     "no payment is pending"},
+     {"o-1"},
+     {kNotDelivered + "its order has already been delivered"}},
+    {"AnOrderDeliveredInAnEarlierScene",
+     {{Step::Pay, ""},
+      {Step::Result, pay_result(0, "banana", "o-1")},
+      {Step::ReloadScene, ""},
+      {Step::Result, pay_result(0, "banana", "o-1")}},
+     "",
+     {"o-1"},
+     {kNotDelivered + "its order has already been delivered"}},
 };
 
-class RefusedPaymentTest : public PayTest, public ::testing::WithParamInterface<Refused> {};
+class PayResultTest : public PayTest, public ::testing::WithParamInterface<PayCase> {
+ protected:
+  std::vector<std::string> confirmed() const {
+    std::vector<std::string> out;
+    for (const auto& c : activity->requests()) {
+      if (c.value == 7) out.push_back(c.text);
+    }
+    return out;
+  }
+};
 
-TEST_P(RefusedPaymentTest, IsLoggedAndNeitherMarkedNorConfirmed) {
-  const Refused& r = GetParam();
-  for (int i = 0; i < r.requests; ++i) pay().Pay();
-  for (const std::string& message : r.results) deliver(message);
-  EXPECT_EQ(label(), r.label);
-  const std::size_t confirmed = r.label.size();
-  std::size_t confirmations = 0;
-  for (const auto& c : activity->requests()) confirmations += c.value == 7;
-  EXPECT_EQ(confirmations, confirmed);
-  EXPECT_THAT(warnings(), ElementsAre("payment result not delivered: " + r.reason));
+TEST_P(PayResultTest, HonoursEveryOrderOnceAndOnlyWithAnId) {
+  std::vector<std::string> confirmed_before;
+  for (const auto& [step, message] : GetParam().steps) {
+    switch (step) {
+      case Step::Pay:
+        pay().Pay();
+        break;
+      case Step::Result:
+        deliver(message);
+        break;
+      case Step::ReloadScene:
+        // The bridge survives the load; the listener is a new one.
+        load_scene([] {
+          engine::Object* o = engine::Object::create("Pay");
+          o->add_component<ExamplePay>()->text = o->add_component<engine::Text>();
+        });
+        frames(1);
+        break;
+      case Step::RestartApplication:
+        confirmed_before = confirmed();
+        engine.reset();
+        engine = std::make_unique<engine::Engine>();
+        engine::android::set_current_activity(activity);
+        start_scene(pay_scene);
+        bridge().isLogin = true;
+        break;
+    }
+  }
+  std::vector<std::string> all = confirmed_before;
+  for (const std::string& id : confirmed()) all.push_back(id);
+  EXPECT_EQ(label(), GetParam().label);
+  EXPECT_EQ(all, GetParam().confirmed);
+  EXPECT_EQ(warnings(), GetParam().warnings);
+  EXPECT_THAT(errors(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Results, RefusedPaymentTest, ::testing::ValuesIn(kRefused),
+INSTANTIATE_TEST_SUITE_P(Results, PayResultTest, ::testing::ValuesIn(kPayCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PayTest, AfterLogoutThePayButtonAsksForALogin) {

@@ -161,6 +161,7 @@ TEST_F(CipherTest, DecryptedBytesThatAreNotUtf8BecomeReplacementCharacters) {
 
 class SelfTestTest : public CipherTest {
  public:
+  // A self-test in a scene of its own, in the application running now.
   void run(const std::string& cipher, const std::string& key, const ttt::Vector& iv) {
     load_scene([&] {
       auto* t = engine::Object::create("CipherSelfTest")->add_component<ttt>();
@@ -169,6 +170,11 @@ class SelfTestTest : public CipherTest {
       t->iv = iv;
     });
     frames(1);
+  }
+  // Ends the application and starts the next.
+  void restart() {
+    engine.reset();
+    engine = std::make_unique<engine::Engine>();
   }
 };
 
@@ -196,12 +202,35 @@ TEST_F(SelfTestTest, LogsThePlainTextOrCatchAndTheCipherTextBeforeTheFirstFrame)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    restart();
     log.clear();
     run(c.cipher, c.key, c.iv);
     EXPECT_EQ(debug_lines(), c.lines);
     EXPECT_TRUE(errors().empty());
     for (const auto& entry : log.entries()) EXPECT_EQ(entry.text.find(c.key), std::string::npos);
   }
+}
+
+TEST_F(SelfTestTest, TheFirstUseInAnApplicationSetsTheVectorForTheWholeApplication) {
+  const ttt::Vector other = {1, 2, 3, 4, 5, 6, 7, 8};
+  run("A3NnQ0mTHb8=", "yard2024", other);
+  // A later self-test, in the same scene load or another, chains from the first one's vector.
+  run("cklzDxp3yzc=", kKey, ttt::kDefaultIV);
+  EXPECT_EQ(debug_lines(), (std::vector<std::string>{"iv ok", "catch", "cklzDxp3yzc="}));
+  EXPECT_EQ(ttt::DesIV, other);
+
+  // The next application starts again from its own first use.
+  restart();
+  log.clear();
+  run("cklzDxp3yzc=", kKey, ttt::kDefaultIV);
+  EXPECT_EQ(debug_lines(), std::vector<std::string>{"DES ok"});
+
+  // An operation that comes before any self-test keeps the default for the application.
+  restart();
+  log.clear();
+  EXPECT_EQ(ttt::EncryptDES("DES ok", kKey), "cklzDxp3yzc=");
+  run("A3NnQ0mTHb8=", "yard2024", other);
+  EXPECT_EQ(debug_lines(), (std::vector<std::string>{"catch", "A3NnQ0mTHb8="}));
 }
 
 }  // namespace
