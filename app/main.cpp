@@ -1,9 +1,12 @@
 // scrapyard: plays the game headless, from a script or the bundled demo session.
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "app/demo.h"
 #include "app/log_file.h"
 #include "app/options.h"
 #include "app/script.h"
@@ -21,6 +24,23 @@ class ConsoleSink : public engine::LogSink {
   }
 };
 
+// The whole file, or nothing when it is not a file that can be read (a folder, say).
+std::optional<std::string> read_file(const std::string& path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// Opens for appending, so a file that exists keeps its text until the run writes it.
+bool writable(const std::string& path) {
+  return static_cast<bool>(std::ofstream(path, std::ios::app));
+}
+
 int fail_to_start(const std::string& message) {
   std::cerr << "scrapyard: " << message << '\n';
   return 2;
@@ -37,7 +57,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::cout << app::kUsage;
+    std::cout << app::kUsage << app::kHelp;
     return 0;
   }
   if (options.version) {
@@ -45,29 +65,30 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<app::Action> actions;
+  std::unique_ptr<app::ActionSource> actions;
   if (options.script) {
-    std::ifstream in(*options.script);
-    if (!in) return fail_to_start("cannot read the script " + *options.script);
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::optional<std::string> text = read_file(*options.script);
+    if (!text) return fail_to_start("cannot read the script " + *options.script);
     try {
-      actions = app::parse_script(text.str());
+      actions = std::make_unique<app::ScriptActions>(app::parse_script(*text));
     } catch (const app::ScriptError& e) {
       return fail_to_start(*options.script + ": " + e.what());
     }
   } else {
-    actions = app::demo_actions(options.seconds);
+    actions = std::make_unique<app::Demo>(options.seconds, options.fps);
   }
 
+  if (options.android_log && !writable(*options.android_log)) {
+    return fail_to_start("cannot write the Android log " + *options.android_log);
+  }
+  // Found now, not after the run has changed the save file.
+  if (options.state && !writable(*options.state)) {
+    return fail_to_start("cannot write the state file " + *options.state);
+  }
   std::unique_ptr<app::LogFile> log;
   if (options.log) {
     log = std::make_unique<app::LogFile>(*options.log);
     if (!log->is_open()) return fail_to_start("cannot write the log " + *options.log);
-  }
-  if (options.android_log) {
-    std::ofstream probe(*options.android_log, std::ios::app);
-    if (!probe) return fail_to_start("cannot write the Android log " + *options.android_log);
   }
   ConsoleSink console;
   engine::Log::add_sink(&console);

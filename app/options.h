@@ -31,6 +31,9 @@ class UsageError : public std::runtime_error {
 // Throws UsageError for an unknown option, a missing value or a value out of range.
 Options parse_options(const std::vector<std::string>& args);
 
+// The usage lines, printed with every bad option.
 extern const char* const kUsage;
+// What --help adds to the usage: a line for each option and script line, with defaults and bounds.
+extern const char* const kHelp;
 
 }  // namespace app

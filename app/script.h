@@ -53,4 +53,26 @@ class ScriptError : public std::runtime_error {
 // Throws ScriptError naming the first bad line.
 std::vector<Action> parse_script(std::string_view text);
 
+// Where a session's actions come from, one at a time.
+class ActionSource {
+ public:
+  virtual ~ActionSource() = default;
+  // The next action, or nothing once the run is over.
+  virtual std::optional<Action> next() = 0;
+};
+
+// A parsed script's actions, in order.
+class ScriptActions : public ActionSource {
+ public:
+  explicit ScriptActions(std::vector<Action> actions) : actions_(std::move(actions)) {}
+  std::optional<Action> next() override {
+    if (next_ == actions_.size()) return std::nullopt;
+    return actions_[next_++];
+  }
+
+ private:
+  std::vector<Action> actions_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace app

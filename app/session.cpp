@@ -1,19 +1,26 @@
 // Drives the engine as the script says.
 #include "app/session.h"
 
-#include <cmath>
 #include <fstream>
+#include <optional>
 
+#include "app/limits.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
 #include "engine/save/save_game.h"
 #include "engine/save/save_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_system.h"
 #include "game/progress/enemy_health.h"
 #include "game/progress/health_bar.h"
 #include "game/progress/set_doller.h"
+#include "game/scene/public_object_holder.h"
+#include "game/weapons/ability.h"
+#include "game/weapons/ablity_manager.h"
 #include "game/weapons/slot_press.h"
+#include "sdk_bridge/example_ad.h"
+#include "sdk_bridge/example_pay.h"
 
 namespace app {
 
@@ -23,35 +30,13 @@ engine::Key key_of(char letter) {
   return static_cast<engine::Key>(letter - 'A');
 }
 
-nlohmann::ordered_json plain(const engine::SaveValue& v) {
-  return std::visit([](const auto& x) { return nlohmann::ordered_json(x); }, v.data);
+StateJson plain(const engine::SaveValue& v) {
+  return std::visit([](const auto& x) { return StateJson(x); }, v.data);
 }
 
 }  // namespace
 
-std::vector<Action> demo_actions(double seconds) {
-  std::vector<Action> actions;
-  // Play begins as a player begins it, then every tap throws the weapon in hand.
-  Action play{};
-  play.kind = Action::Kind::Click;
-  play.name = "PlayBt";
-  actions.push_back(play);
-  constexpr double kInterval = 0.5;
-  for (double t = 0.0; t + 1e-9 < seconds; t += kInterval) {
-    Action tap{};
-    tap.kind = Action::Kind::Tap;
-    tap.x = 540.0f;
-    tap.y = 960.0f;
-    actions.push_back(tap);
-    Action wait{};
-    wait.kind = Action::Kind::Wait;
-    wait.number = std::min(kInterval, seconds - t);
-    actions.push_back(wait);
-  }
-  return actions;
-}
-
-Session::Session(Options options, std::vector<Action> actions)
+Session::Session(Options options, std::unique_ptr<ActionSource> actions)
     : options_(std::move(options)),
       actions_(std::move(actions)),
       android_(options_.android_log ? &android_log_ : nullptr),
@@ -64,7 +49,7 @@ Session::~Session() = default;
 int Session::run() {
   engine::SaveGame::set_folder(options_.save_dir);
   start_application();
-  for (const Action& a : actions_) perform(a);
+  while (const std::optional<Action> a = actions_->next()) perform(*a);
   close_application();
   if (options_.state) {
     std::ofstream out(*options_.state, std::ios::trunc);
@@ -92,16 +77,12 @@ void Session::close_application() {
   engine_->quit();
 }
 
-long Session::frames_for(double seconds) const {
-  return static_cast<long>(std::ceil(seconds * options_.fps - 1e-6));
-}
-
 void Session::play_frames(long count) {
   for (long i = 0; i < count; ++i) engine_->frame(dt_);
 }
 
 void Session::play_seconds(double seconds) {
-  play_frames(frames_for(seconds));
+  play_frames(frames_for(seconds, options_.fps));
 }
 
 void Session::perform(const Action& a) {
@@ -162,12 +143,13 @@ void Session::perform(const Action& a) {
 }
 
 void Session::read_shown_state() {
-  shown_ = nlohmann::ordered_json::object();
+  shown_ = StateJson::object();
   if (Set_Doller::set_Doller && Set_Doller::set_Doller->doller_text) {
     shown_["coins"] = Set_Doller::set_Doller->doller_text->text;
   }
+  shown_["scene"] = engine_->scene_name();
   if (SlotPress* bar = SlotPress::slotPressmain.get()) {
-    nlohmann::ordered_json slots = nlohmann::ordered_json::array();
+    StateJson slots = StateJson::array();
     for (const auto* image :
          {&bar->mains_slots_weapons_image, &bar->slots_weapons_image2, &bar->slots_weapons_image3,
           &bar->slots_weapons_image4, &bar->slots_weapons_image5}) {
@@ -183,11 +165,45 @@ void Session::read_shown_state() {
   if (HealthBar::healthbar && HealthBar::healthbar->levelLeftText) {
     shown_["level"] = HealthBar::healthbar->shown_level_text();
   }
+  read_game_state();
 }
 
-nlohmann::ordered_json Session::state() const {
-  nlohmann::ordered_json out;
-  nlohmann::ordered_json save = nlohmann::ordered_json::object();
+void Session::read_game_state() {
+  if (Ablity_Manager* manager = Ablity_Manager::ablity_Manager.get()) {
+    const engine::Button* button = manager->object().get_component<engine::Button>();
+    const Ability* ability = Ability::ability.get();
+    shown_["abilities"] = {{"unlocked", button && button->interactable},
+                           {"isab1_on", ability && ability->isab1_on},
+                           {"isab2_on", ability && ability->isab2_on}};
+  }
+  if (PublicObjectHolder* h = PublicObjectHolder::publicObject.get()) {
+    // The counter and its bar sit on the bar's object, which stays hidden (and so unawakened)
+    // until a reward weapon first shows it: read them there, not through their statics.
+    if (engine::Object* bar = h->bulletamount.get()) {
+      const EnemyHealth* counter = bar->get_component<EnemyHealth>();
+      const HealthBar* shown = bar->get_component<HealthBar>();
+      shown_["ammo"] = {{"shown", bar->active_in_hierarchy()},
+                        {"value", counter ? counter->Health : 0},
+                        {"max", shown ? shown->defaultHealth : 0.0f}};
+    }
+    StateJson car = nullptr;
+    for (const engine::Ref<engine::Object>* c : {&h->car1, &h->car2, &h->car3, &h->car4}) {
+      if (*c && (*c)->active_in_hierarchy()) {
+        car = (*c)->name();
+        break;
+      }
+    }
+    shown_["car"] = {{"name", car}, {"extradamage", h->extradamage}};
+  }
+  if (ExampleAd::examplead) shown_["ad"] = {{"isfor_coin", ExampleAd::examplead->isfor_coin}};
+  for (const ExamplePay* pay : engine_->find_objects_of_type<ExamplePay>()) {
+    if (pay->text) shown_["pay"] = pay->text->text;
+  }
+}
+
+StateJson Session::state() const {
+  StateJson out;
+  StateJson save = StateJson::object();
   for (const auto& [key, value] : engine_->service<engine::SaveStore>().entries()) {
     save[key] = plain(value);
   }

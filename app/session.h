@@ -14,9 +14,14 @@
 
 namespace app {
 
+// Floats as the save file writes them: the shortest text that reads back as the same float
+// (0.2, not the double nearest to 0.2f).
+using StateJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
+                                       std::int64_t, std::uint64_t, float>;
+
 class Session {
  public:
-  Session(Options options, std::vector<Action> actions);
+  Session(Options options, std::unique_ptr<ActionSource> actions);
   ~Session();
   // Plays every action, closes the application and writes the state file; returns the exit
   // status.
@@ -29,23 +34,20 @@ class Session {
   void perform(const Action& action);
   void play_frames(long count);
   void play_seconds(double seconds);
-  long frames_for(double seconds) const;
-  nlohmann::ordered_json state() const;
+  StateJson state() const;
   void read_shown_state();
+  // The abilities, the ammunition, the car, the advertising listener and the payment label.
+  void read_game_state();
 
   Options options_;
-  std::vector<Action> actions_;
+  std::unique_ptr<ActionSource> actions_;
   std::ofstream android_log_;
   // The publisher's side answers through it; its settings outlive a restart.
   SimulatedAndroid android_;
   std::unique_ptr<engine::Engine> engine_;
   double dt_;
   // What the running application shows, read before it closes: its objects are gone after.
-  nlohmann::ordered_json shown_ = nlohmann::ordered_json::object();
+  StateJson shown_ = StateJson::object();
 };
-
-// The bundled demo: the play button, then taps at the screen's centre, one every half second,
-// for `seconds`.
-std::vector<Action> demo_actions(double seconds);
 
 }  // namespace app

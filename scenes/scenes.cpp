@@ -10,6 +10,9 @@ namespace scenes {
 
 void register_all() {
   engine::SceneRegistry::add("main", build_main_scene);
+  engine::SceneRegistry::add("ExampleGift", build_example_gift_scene);
+  engine::SceneRegistry::add("ExamplePay", build_example_pay_scene);
+  engine::SceneRegistry::add("ExampleAD", build_example_ad_scene);
 }
 
 }  // namespace scenes

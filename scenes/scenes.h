@@ -1,4 +1,5 @@
-// Registers every scene builder by its name ("main", ...).
+// Registers every scene builder by its name: the game "main" and the SDK's examples
+// "ExampleGift", "ExamplePay" and "ExampleAD".
 #pragma once
 
 namespace scenes {

@@ -441,6 +441,7 @@ void Engine::load_scene(const std::string& name) {
     return;
   }
   unload_scene();
+  scene_name_ = name;
   building_ = true;
   built_.clear();
   try {

@@ -59,6 +59,8 @@ class Engine {
   void load_scene(const std::string& name);
   // Replaces every loaded scene at the end of this frame.
   void load_scene_async(std::string name);
+  // The name of the scene loaded last; empty before the first load.
+  const std::string& scene_name() const { return scene_name_; }
   // The application goes to the background (true) or comes back (false).
   void pause(bool paused);
   // Ends the application: every on_application_quit(), the Quit phase, then every object and
@@ -200,6 +202,7 @@ class Engine {
   std::vector<Object*> destroy_queue_;
   std::vector<DelayedDestroy> delayed_destroys_;
   std::optional<std::string> scene_to_load_;
+  std::string scene_name_;
   std::array<std::vector<PhaseEntry>, static_cast<std::size_t>(Phase::Count)> phases_;
 
   std::unordered_map<std::type_index, Service*> services_;

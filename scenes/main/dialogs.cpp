@@ -29,8 +29,8 @@ constexpr engine::Vec2 kBoxSize{820.0f, 600.0f};
 constexpr engine::Vec2 kBoxButtonSize{300.0f, 100.0f};
 constexpr float kTitleY = 220.0f;  // from the box's centre
 constexpr float kButtonsY = -200.0f;
-// The openers sit in a row under the top bar, clear of the car shop on the right, the SDK column
-// on the left and the middle of the screen where taps throw.
+// The openers sit in a row under the top bar, clear of the ability controls on the right, the SDK
+// column on the left and the middle of the screen where taps throw.
 constexpr float kOpenersY = 1730.0f;
 constexpr engine::Vec2 kOpenerSize{220.0f, 70.0f};
 
@@ -70,7 +70,7 @@ Dialog dialog(const std::string& name, engine::Object& canvas, const std::string
 
 }  // namespace
 
-void build_dialogs(PublicObjectHolder& h) {
+engine::Object& build_dialogs(PublicObjectHolder& h) {
   engine::Object& canvas = widgets::interface_canvas();
 
   // On an object of its own: each close hides the animator's object, which must hide no dialog.
@@ -123,6 +123,7 @@ void build_dialogs(PublicObjectHolder& h) {
   watch->on_click.add_listener(*effect, "Closecoin_Dialog");
   button("CloseCoinDialog", coin.box, {170.0f, kButtonsY}, kBoxButtonSize, "Close")
       ->on_click.add_listener(*effect, "Closecoin_Dialog");
+  return *buycar.box;
 }
 
 }  // namespace scenes

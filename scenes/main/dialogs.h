@@ -2,12 +2,16 @@
 // buttons that open and close them, and their animator.
 #pragma once
 
+namespace engine {
+class Object;
+}
 class PublicObjectHolder;
 
 namespace scenes {
 
 // Needs the interface's "Canvas" and its coin-offer label, which moves into the coin dialog.
-// Built late, so the dialogs are drawn over the rest of the interface.
-void build_dialogs(PublicObjectHolder& holder);
+// Built late, so the dialogs are drawn over the rest of the interface. Returns the buy-car
+// dialog's box, which the car shop fills.
+engine::Object& build_dialogs(PublicObjectHolder& holder);
 
 }  // namespace scenes

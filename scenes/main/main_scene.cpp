@@ -66,7 +66,6 @@ void build_main_scene() {
   build_interface(*holder);
   build_slot_bar(*holder);
   build_sdk_objects(*holder);
-  build_car_shop(*holder);
 
   engine::Object* level = engine::Object::create("LevelCounter");
   level->add_component<EnemyHealth>()->isexp = true;
@@ -78,8 +77,9 @@ void build_main_scene() {
   build_guns(*holder);
   // The advertising listener answers the game's three requests.
   engine::Object::create("ExampleAd")->add_component<ExampleAd>();
-  // Late, so an open dialog is drawn over the rest of the interface and takes its taps.
-  build_dialogs(*holder);
+  // Late, so an open dialog is drawn over the rest of the interface and takes its taps; the car
+  // shop is the buy-car dialog's content.
+  build_car_shop(*holder, build_dialogs(*holder));
   // Last, so the intro's panel is drawn over everything.
   build_decor(*holder);
 }

@@ -1,6 +1,6 @@
-// The car shop on the right edge of the screen, clear of the middle where taps throw: the
-// current car on top, below it the three other cars, each with its buy button and, once bought,
-// its switch button in the same place.
+// The car shop as one row of pictures: the current car first, then the three other cars, each with
+// its buy button under it and, once bought, its switch button in the same place. It lives in the
+// buy-car dialog, so nothing of it sits under the dialog's background while the dialog is open.
 #include "scenes/main/shop.h"
 
 #include <string>
@@ -17,11 +17,12 @@ namespace scenes {
 
 namespace {
 
-// Canvas pixels: a column 160 wide at the right edge, centred on the screen's height.
-constexpr engine::Vec2 kColumn{990.0f, 960.0f};
-constexpr float kCurrentY = 300.0f;  // from the column's centre
-constexpr float kFirstSlotY = 130.0f;
-constexpr float kRowStep = 170.0f;
+// Canvas pixels from the parent's centre; the row fits a box 820 wide between its title and its
+// close button.
+constexpr float kCurrentX = -300.0f;
+constexpr float kFirstSlotX = -100.0f;
+constexpr float kSlotStep = 200.0f;
+constexpr float kPictureY = 40.0f;
 constexpr engine::Vec2 kPictureSize{150.0f, 110.0f};
 constexpr engine::Vec2 kButtonSize{120.0f, 40.0f};
 
@@ -42,7 +43,7 @@ engine::Button* button(const std::string& name, engine::Object* parent, engine::
 
 }  // namespace
 
-void build_car_shop(PublicObjectHolder& h) {
+void build_car_shop(PublicObjectHolder& h, engine::Object& parent) {
   // show_car shows the saved car and hides none, so every car waits hidden for it.
   for (auto* car : {&h.car1, &h.car2, &h.car3, &h.car4}) (*car)->set_active(false);
 
@@ -50,9 +51,8 @@ void build_car_shop(PublicObjectHolder& h) {
   auto* manager = manager_object->add_component<BuyCarManager>();
   h.buy_car_manager = manager_object;
 
-  engine::Object* shop =
-      element("CarShop", &widgets::interface_canvas(), kColumn, {160.0f, 700.0f});
-  h.img_currentcar = picture("img_currentcar", shop, {0.0f, kCurrentY}, h.sprite_car1);
+  engine::Object* shop = element("CarShop", &parent, {0.0f, 0.0f}, {0.0f, 0.0f});
+  h.img_currentcar = picture("img_currentcar", shop, {kCurrentX, kPictureY}, h.sprite_car1);
 
   struct Slot {
     int car;
@@ -68,9 +68,9 @@ void build_car_shop(PublicObjectHolder& h) {
   };
   for (const Slot& s : slots) {
     const std::string n = std::to_string(s.car);
-    const float y = kFirstSlotY - kRowStep * static_cast<float>(s.car - 2);
-    s.image = picture("img_slotcar" + n, shop, {0.0f, y}, s.sprite);
-    const engine::Vec2 under{0.0f, y - kPictureSize.y * 0.5f - kButtonSize.y * 0.5f};
+    const float x = kFirstSlotX + kSlotStep * static_cast<float>(s.car - 2);
+    s.image = picture("img_slotcar" + n, shop, {x, kPictureY}, s.sprite);
+    const engine::Vec2 under{x, kPictureY - kPictureSize.y * 0.5f - kButtonSize.y * 0.5f - 10.0f};
     s.buy = button("buy_car" + n, shop, under);
     s.buy->on_click.add_listener(*manager, [car = s.car](BuyCarManager& m) { m.buy_car(car); });
     s.switch_to = button("switch_car" + n, shop, under);

@@ -64,11 +64,46 @@ TEST(Script, ABadLineNamesItsNumber) {
       {"android send   \n", "line 1: missing message"},
       {"android dance\n", "line 1: unknown android command \"dance\""},
       {"\n\npause now\n", "line 3: unexpected \"now\""},
+      // Times are bounded, so no count of frames overflows.
+      {"wait 1.6e17\n", "line 1: seconds must be at most 86400"},
+      {"wait 86400.01\n", "line 1: seconds must be at most 86400"},
+      {"hold 1 2 1e30\n", "line 1: seconds must be at most 86400"},
+      {"frames 86400001\n", "line 1: frame count must be at most 86400000"},
+      {"frames 99999999999\n", "line 1: frame count must be at most 86400000"},
+      {"wait 1e39\n", "line 1: seconds must be a number, not \"1e39\""},
   };
   for (const auto& [text, message] : cases) {
     try {
       app::parse_script(text);
       ADD_FAILURE() << "accepted: " << text;
+    } catch (const app::ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), message);
+    }
+  }
+}
+
+TEST(Script, TimesAtTheirBoundsAreTaken) {
+  const auto actions = app::parse_script("wait 86400\nhold 0 0 86400\nframes 86400000\nwait 0\n");
+  ASSERT_EQ(actions.size(), 4u);
+  EXPECT_DOUBLE_EQ(actions[0].number, 86400.0);
+  EXPECT_EQ(actions[2].count, 86400000);
+}
+
+TEST(Script, ARejectedLineIsEchoedCutShort) {
+  const std::string huge(5'000'000, 'x');
+  // A cut never splits a character: 59 ASCII bytes, then two-byte characters.
+  std::string utf8 = std::string(59, 'a');
+  for (int i = 0; i < 10; ++i) utf8 += "\xC3\xA9";
+  const std::pair<std::string, std::string> cases[] = {
+      {huge + "\n", "line 1: unknown command \"" + std::string(60, 'x') + "\"... (5000000 bytes)"},
+      {"pause " + huge, "line 1: unexpected \"" + std::string(60, 'x') + "\"... (5000000 bytes)"},
+      {"key " + utf8,
+       "line 1: a key is one letter, not \"" + std::string(59, 'a') + "\"... (79 bytes)"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      app::parse_script(text);
+      ADD_FAILURE() << "accepted";
     } catch (const app::ScriptError& e) {
       EXPECT_EQ(std::string(e.what()), message);
     }
@@ -93,8 +128,9 @@ TEST(Options, DefaultsAndValues) {
 
 TEST(Options, BadOptionsAreRejected) {
   const std::vector<std::vector<std::string>> cases = {
-      {"--bogus"},      {"--seconds"},    {"--seconds", "ten"}, {"--fps", "0"},
-      {"--seed", "-1"}, {"--fps", "1.5"}, {"--save-dir", ""}};
+      {"--bogus"},           {"--seconds"},       {"--seconds", "ten"}, {"--fps", "0"},
+      {"--seed", "-1"},      {"--fps", "1.5"},    {"--save-dir", ""},   {"--seconds", "86401"},
+      {"--seconds", "1e30"}, {"--seconds", "-1"}, {"--fps", "1001"}};
   for (const auto& args : cases) {
     EXPECT_THROW(app::parse_options(args), app::UsageError) << args[0];
   }

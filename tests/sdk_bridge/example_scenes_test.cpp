@@ -1,5 +1,6 @@
-// The SDK's objects in the game scene and the example scenes, driven as the runner drives them:
-// clicks and typing by object name, with the simulated Android side answering in game time.
+// The SDK's objects in the game scene and the example scenes, reached as a player reaches them:
+// scene "main" as the runner registers and builds it, its menu buttons, and Back. Clicks and
+// typing go by object name, with the simulated Android side answering in game time.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,36 +9,22 @@
 #include "engine/device/device.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
-#include "game/scene/public_object_holder.h"
-#include "scenes/examples/example_ad.h"
-#include "scenes/examples/example_gift.h"
-#include "scenes/examples/example_pay.h"
-#include "scenes/widgets.h"
-#include "scenes/main/sdk_objects.h"
+#include "game/progress/set_doller.h"
+#include "scenes/scenes.h"
+#include "sdk_bridge/example_ad.h"
 #include "sdk_bridge/simulated_android.h"
 #include "sdk_bridge/zib_receive.h"
-#include "tests/support/engine_fixture.h"
+#include "tests/support/game_fixture.h"
 
 namespace {
 
-using ::testing::Contains;
+using ::testing::EndsWith;
 using ::testing::IsEmpty;
 
-// The game scene's bridge, holder and interface canvas, and the SDK's objects beside them.
-void sdk_main_scene() {
-  engine::Object::create("ZibReceive")->add_component<ZibReceive>();
-  auto* holder = engine::Object::create("GameManager")->add_component<PublicObjectHolder>();
-  scenes::widgets::canvas("Canvas");
-  scenes::build_sdk_objects(*holder);
-}
-
-class ExampleScenes : public test_support::EngineTest {
+class ExampleScenes : public test_support::GameTest {
  protected:
   void SetUp() override {
-    engine::SceneRegistry::add("main", sdk_main_scene);
-    engine::SceneRegistry::add("ExampleGift", scenes::build_example_gift_scene);
-    engine::SceneRegistry::add("ExamplePay", scenes::build_example_pay_scene);
-    engine::SceneRegistry::add("ExampleAD", scenes::build_example_ad_scene);
+    scenes::register_all();
     engine::Device::set_opener([this](const std::string& url) { opened.push_back(url); });
     sim.install(*engine);
     engine->load_scene("main");
@@ -45,7 +32,10 @@ class ExampleScenes : public test_support::EngineTest {
     play(1.0);
     at_start = requests();
   }
-  void TearDown() override { engine::Device::set_opener({}); }
+  void TearDown() override {
+    engine::Device::set_opener({});
+    GameTest::TearDown();
+  }
 
   void click(const std::string& name) {
     engine->service<engine::UiSystem>().click(name);
@@ -135,6 +125,7 @@ TEST_F(ExampleScenes, ThePaymentExamplePaysOnceLoggedInAndGoesBack) {
   EXPECT_EQ(requests(), "request 23\nrequest 1\n");
 
   click("Back");
+  EXPECT_EQ(engine->scene_name(), "main");
   EXPECT_NE(engine->find("SdkPanel"), nullptr);
   EXPECT_THAT(errors(), IsEmpty());
 }
@@ -159,6 +150,45 @@ TEST_F(ExampleScenes, TheAdvertisingExampleSendsTheBannerAndNativeRequests) {
     click(button);
   }
   EXPECT_EQ(requests(), "request 4\nrequest 14\nrequest 19\nrequest 17\nrequest 16\n");
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+// Each menu button of scene "main" loads its example, the bridge and the advertising listener
+// come along, and Back brings the game back with its coins.
+TEST_F(ExampleScenes, EveryMenuButtonReachesItsExampleAndBackReturnsToTheGame) {
+  const struct {
+    const char* button;
+    const char* scene;
+    const char* canvas;
+  } cases[] = {
+      {"GiftExample", "ExampleGift", "GiftCanvas"},
+      {"PayExample", "ExamplePay", "PayCanvas"},
+      {"ADExample", "ExampleAD", "AdCanvas"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    click(c.button);
+    EXPECT_EQ(engine->scene_name(), c.scene);
+    EXPECT_NE(engine->find(c.canvas), nullptr);
+    EXPECT_EQ(engine->find("SdkPanel"), nullptr) << "the game scene is replaced";
+    EXPECT_TRUE(ZibReceive::GetInstance()->isLogin) << "the bridge survives the load";
+    ASSERT_TRUE(ExampleAd::examplead) << "the advertising listener survives the load";
+    play(1.0);
+
+    click("Back");
+    EXPECT_EQ(engine->scene_name(), "main");
+    EXPECT_NE(engine->find("SdkPanel"), nullptr);
+    ASSERT_TRUE(Set_Doller::set_Doller);
+    play(1.0);
+  }
+  EXPECT_THAT(errors(), IsEmpty());
+}
+
+// From the example scene the interstitial goes through the game's advertising listener.
+TEST_F(ExampleScenes, TheAdvertisingExamplesInterstitialReachesTheSdk) {
+  click("ADExample");
+  click("Interstitial");
+  EXPECT_THAT(requests(), EndsWith("flag getIntersFlag true\nrequest 3\n"));
   EXPECT_THAT(errors(), IsEmpty());
 }
 

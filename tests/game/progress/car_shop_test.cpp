@@ -48,7 +48,7 @@ class CarShop : public test_support::GameTest {
         (*cars[i])->set_tag(TAG::CARS);
         (*cars[i])->set_active(i == 0);
       }
-      scenes::build_car_shop(h);
+      scenes::build_car_shop(h, *canvas);
       if (before_start) before_start();
     });
     frames(1);
@@ -273,25 +273,35 @@ class CarShopInTheMainScene : public test_support::GameTest {
   PublicObjectHolder& holder() const { return *PublicObjectHolder::publicObject; }
 };
 
-TEST_F(CarShopInTheMainScene, TheShopSitsBesideTheThrowsAndItsButtonsWork) {
+TEST_F(CarShopInTheMainScene, TheShopLivesInTheBuyCarDialogAndItsButtonsWorkByTap) {
   store().save_int(SaveMark::totalldoller, 4000);
   start_game();
   EXPECT_TRUE(holder().car1->active_self());
-  EXPECT_EQ(holder().img_currentcar->object().parent()->parent(), engine::find("Canvas"));
+  EXPECT_FALSE(holder().buy_car2->object().active_in_hierarchy()) << "the dialog is closed";
 
   // A tap at the centre still throws, and the hammer still meets car 1.
   auto& input = engine->service<engine::InputSystem>();
-  input.set_pointer(true, {540, 960});
-  frames(1);
-  input.set_pointer(false, {540, 960});
+  auto tap = [&](engine::Vec2 at) {
+    input.set_pointer(true, at);
+    frames(1);
+    input.set_pointer(false, at);
+    frames(1);
+  };
+  tap({540, 960});
   play(1.0);
   EXPECT_EQ(Set_Doller::set_Doller->doller_text->text, "4030");
 
-  engine->service<engine::UiSystem>().click("buy_car2");
-  frames(1);
+  engine->service<engine::UiSystem>().click("OpenBuyCarDialog");
+  play(1.0);  // the box has arrived
+  // What a player's tap on the buy button lands on is that button, not the dialog's background.
+  auto& ui = engine->service<engine::UiSystem>();
+  const engine::Vec2 buy =
+      holder().buy_car2->object().get_component<engine::RectTransform>()->rect().center();
+  ASSERT_EQ(ui.button_at(buy), holder().buy_car2.get());
+  tap(buy);
   EXPECT_EQ(Set_Doller::set_Doller->doller_text->text, "30");
-  engine->service<engine::UiSystem>().click("switch_car2");
-  frames(1);
+  ASSERT_EQ(ui.button_at(buy), holder().switch_car2.get());
+  tap(buy);
   EXPECT_FALSE(holder().car1->active_self());
   EXPECT_TRUE(holder().car2->active_self());
   EXPECT_EQ(holder().extradamage, 0.2f);
