@@ -1,8 +1,11 @@
 // Feeds arbitrary bytes to the bridge's result entry, with a listener of every kind registered,
-// as the engine delivers a message. A rejected message must end in an exception the engine logs;
-// anything else (a crash, a sanitizer report, an exception of another kind) is a finding.
+// as the engine delivers a message. A rejected message must end in an exception the engine logs,
+// with a text that quotes the message only in excerpts; anything else (a crash, a sanitizer
+// report, an exception of another kind, an error text that grows with the message) is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <string>
 
@@ -101,8 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string message(reinterpret_cast<const char*>(data), size);
   try {
     b->recieveMessageFromAndroid(message);
-  } catch (const std::exception&) {
-    // A rejected message: the engine's guarded call would log it and go on.
+  } catch (const std::exception& e) {
+    // A rejected message: the engine's guarded call would log it and go on. The reader's own
+    // wording and position take about 200 characters; the rest is excerpts.
+    if (std::strlen(e.what()) > 512) std::abort();
   }
   return 0;
 }

@@ -94,7 +94,7 @@ void ZibReceive::update() {
 }
 
 void ZibReceive::recieveMessageFromAndroid(const std::string& data) {
-  const nlohmann::json message = nlohmann::json::parse(data);
+  const nlohmann::json message = result_message::parse(data);
   if (!message.is_object()) {
     throw engine::FormatError(std::string("result message is ") + message.type_name() +
                               ", not a JSON object");
@@ -128,7 +128,7 @@ void ZibReceive::Dowork(std::int32_t type, const std::string& msg) {
       break;
     case 5: {
       // The payload is read in full even with no listener, so a bad one is reported either way.
-      const nlohmann::json payload = nlohmann::json::parse(msg);
+      const nlohmann::json payload = result_message::parse(msg);
       const std::int32_t payResult = result_message::member_decimal(payload, "payResult");
       const std::string productId = result_message::member_text(payload, "productId");
       const std::string orderId = result_message::member_text(payload, "orderId");
@@ -136,7 +136,7 @@ void ZibReceive::Dowork(std::int32_t type, const std::string& msg) {
       break;
     }
     case 6: {
-      const nlohmann::json payload = nlohmann::json::parse(msg);
+      const nlohmann::json payload = result_message::parse(msg);
       const std::int32_t propNumber = result_message::member_integer(payload, "propNumber");
       const std::string propType = result_message::member_text(payload, "propType");
       const std::string text = result_message::member_text(payload, "msg");

@@ -12,6 +12,8 @@ namespace bridge_test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
+using ::testing::Eq;
 using ::testing::IsEmpty;
 using ::testing::StartsWith;
 
@@ -132,6 +134,113 @@ TEST_P(DispatchTest, LogsAndCallsAsItsTypeSays) {
 
 INSTANTIATE_TEST_SUITE_P(Messages, DispatchTest, ::testing::ValuesIn(kMessages),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Hostile messages: nesting far beyond any real result, and values far longer than one. Each
+// ends in one short error line, and the message after it is read as usual.
+struct Hostile {
+  const char* name;
+  std::string json;
+  std::vector<std::string> calls;  // empty: rejected
+};
+
+std::string nested(std::size_t depth, const std::string& open, const std::string& close) {
+  std::string text;
+  text.reserve(depth * (open.size() + close.size()) + 1);
+  for (std::size_t i = 0; i < depth; ++i) text += open;
+  text += "1";
+  for (std::size_t i = 0; i < depth; ++i) text += close;
+  return text;
+}
+std::string arrays(std::size_t depth) {
+  return nested(depth, "[", "]");
+}
+// Inside a payload, which travels as a JSON string, the keys' quotes are escaped.
+std::string objects(std::size_t depth, const std::string& quote = "\"") {
+  return nested(depth, "{" + quote + "a" + quote + ":", "}");
+}
+std::string flat(std::size_t length) {
+  std::string text = "[1";
+  for (std::size_t i = 1; i < length; ++i) text += ",1";
+  return text + "]";
+}
+// A gift payload with one more member; the payload object itself is one level.
+std::string gift_with(const std::string& extra) {
+  return typed(
+      "6", R"("{\"propNumber\":1,\"propType\":\"coin\",\"msg\":\"ok\",\"x\":)" + extra + R"(}")");
+}
+
+const std::string kHuge(100000, 'a');
+
+const Hostile kHostile[] = {
+    {"DeepArrayInPropNumber", gift(arrays(50000)), {}},
+    {"DeepObjectInMsg", typed("7", objects(50000)), {}},
+    {"DeepArrayBesideMsg", R"({"type":7,"msg":"1","x":)" + arrays(50000) + "}", {}},
+    {"EnvelopeAtTheLimit", R"({"type":7,"msg":"1","x":)" + arrays(255) + "}", {"RewardVideo(1)"}},
+    {"EnvelopeBeyondTheLimit", R"({"type":7,"msg":"1","x":)" + arrays(256) + "}", {}},
+    {"PayloadAtTheLimit", gift_with(objects(255, R"(\")")), {"onRedeemResult(1,coin,ok)"}},
+    {"PayloadBeyondTheLimit", gift_with(objects(256, R"(\")")), {}},
+    {"HugeStringPropNumber", gift(R"(\")" + kHuge + R"(\")"), {}},
+    {"HugeFlatArrayPropNumber", gift(flat(50000)), {}},
+    {"HugeUnterminatedKey", R"({")" + kHuge, {}},
+    {"HugeTypeText", R"({"type":")" + kHuge + R"(","msg":"1"})", {}},
+    {"HugeTypeNumber", R"({"type":)" + std::string(5000, '9') + R"(,"msg":"1"})", {}},
+    {"HugeUnterminatedMsg", R"({"type":7,"msg":")" + kHuge, {}},
+};
+
+class HostileTest : public BridgeTest, public ::testing::WithParamInterface<Hostile> {};
+
+TEST_P(HostileTest, EndsInOneShortErrorOrItsCall) {
+  const Hostile& m = GetParam();
+  start_scene();
+  deliver(m.json);
+  EXPECT_EQ(calls(), m.calls);
+  if (m.calls.empty()) {
+    ASSERT_THAT(errors(), ElementsAre(StartsWith("ZibReceive on ZibReceive: ")));
+    EXPECT_LE(errors()[0].size(), 300u) << errors()[0].substr(0, 400);
+  } else {
+    EXPECT_THAT(errors(), IsEmpty());
+  }
+  deliver(R"({"type":7,"msg":"1"})");
+  EXPECT_EQ(calls().back(), "RewardVideo(1)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, HostileTest, ::testing::ValuesIn(kHostile),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A short offending value is quoted whole; a long one by its kind and its first 40 characters,
+// and a long token the reader failed in by its first 40.
+TEST_F(BridgeTest, ErrorsQuoteAnExcerptOfALongValue) {
+  const std::string a39(39, 'a');
+  const std::string a40(40, 'a');
+  const std::vector<std::pair<std::string, ::testing::Matcher<std::string>>> cases = {
+      {gift(R"(\"1\")"), Eq(R"(member "propNumber" is "1", not a JSON integer)")},
+      {gift("[1,[2]]"), Eq(R"(member "propNumber" is [1,[2]], not a JSON integer)")},
+      {gift(R"(\")" + kHuge + R"(\")"),
+       Eq(R"(member "propNumber" is string ")" + a39 + "..., not a JSON integer")},
+      {gift(arrays(200)),
+       Eq("member \"propNumber\" is array " + std::string(40, '[') + "..., not a JSON integer")},
+      {gift(flat(50000)), Eq("member \"propNumber\" is array " + flat(50000).substr(0, 40) +
+                             "..., not a JSON integer")},
+      {gift(R"({\")" + kHuge + R"(\":1})"), Eq(R"(member "propNumber" is object {")" +
+                                               std::string(38, 'a') + "..., not a JSON integer")},
+      {gift(arrays(300)), Eq("JSON nested deeper than 256 levels")},
+      {R"({"type":"seven","msg":"1"})", Eq(R"("seven" is not an integer)")},
+      {R"({"type":")" + kHuge + R"(","msg":"1"})", Eq("\"" + a40 + "...\" is not an integer")},
+      {R"({"type":7,"msg":")" + kHuge,
+       EndsWith("missing closing quote; last read: '\"" + a39 + "...'")},
+      {R"({")" + kHuge, EndsWith("last read: '\"" + a39 + "...'; expected string literal")},
+  };
+  start_scene();
+  for (const auto& [json, error] : cases) {
+    SCOPED_TRACE(json.substr(0, 80));
+    log.clear();
+    deliver(json);
+    ASSERT_EQ(errors().size(), 1u);
+    const std::string prefix = "ZibReceive on ZibReceive: ";
+    ASSERT_THAT(errors()[0], StartsWith(prefix));
+    EXPECT_THAT(errors()[0].substr(prefix.size()), error);
+  }
+}
 
 TEST_F(BridgeTest, RejectedMessageLeavesTheNextOneAlone) {
   start_scene();
