@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ class SaveStore final : public Service {
   // Takes its folder from SaveGame::folder(); the file is read on first use.
   explicit SaveStore(Engine& engine);
   // Writes what the last frame left pending (saves made while the application's objects are
-  // destroyed come after the quit phase).
+  // destroyed come after the quit phase). When that write fails, says so on an error line and
+  // tells SaveGame::take_final_write_failed().
   ~SaveStore() override;
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
@@ -67,8 +69,13 @@ class SaveStore final : public Service {
   SaveEntries entries_;
   bool loaded_ = false;
   bool dirty_ = false;
-  // The file on disk holds what could not be read; keep it before its first replacement.
+  // The file on disk holds what could not be read, or an entry that was read as another type;
+  // keep it before its next replacement.
   bool keep_damaged_ = false;
+  // Keys whose value is still the one the file gave.
+  std::set<std::string, std::less<>> as_read_;
+  // Temporary files that dead writers left in the folder have been removed.
+  bool cleaned_ = false;
   // Repeated failures of the same folder make one warning, not one a frame.
   bool write_failing_ = false;
   std::uint64_t write_count_ = 0;
