@@ -80,7 +80,7 @@ bool below_one(std::string_view n) {
 // The last member of that name, or nullptr.
 const Value* member(const Value& object, std::string_view name) {
   for (auto it = object.members.rbegin(); it != object.members.rend(); ++it) {
-    if (it->first == name) return &it->second;
+    if (it->name == name) return &it->value;
   }
   return nullptr;
 }
@@ -92,7 +92,7 @@ std::map<std::string_view, std::size_t> last_members(const Value& object,
   std::map<std::string_view, std::size_t> last;
   std::map<std::string_view, int> count;
   for (std::size_t i = 0; i < object.members.size(); ++i) {
-    const std::string_view name = object.members[i].first;
+    const std::string_view name = object.members[i].name;
     last[name] = i;
     if (++count[name] == 2) repeated.push_back(name);
   }

@@ -42,7 +42,8 @@ class Parser {
     Value v;
     if (!value(v, 0)) return std::nullopt;
     skip_space();
-    if (pos_ != s_.size()) return std::nullopt;
+    // A zero byte ends the text: a file padded with zeros after its object still reads.
+    if (pos_ != s_.size() && s_[pos_] != '\0') return std::nullopt;
     return v;
   }
 
@@ -80,7 +81,7 @@ class Parser {
       if (!member_key(key)) return false;
       Value v;
       if (!value(v, depth + 1)) return false;
-      out.members.emplace_back(std::move(key), std::move(v));
+      out.members.push_back({std::move(key), std::move(v)});
       skip_space();
       if (at(',')) {
         ++pos_;

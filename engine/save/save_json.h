@@ -6,10 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine::save_json {
+
+struct Member;
 
 struct Value {
   enum class Kind { Null, Bool, Number, String, Array, Object };
@@ -19,11 +20,16 @@ struct Value {
   std::string text;
   // An object's members, in file order; empty for an object nested deeper than the save format
   // goes (its contents are checked, not kept). An array's items are never kept.
-  std::vector<std::pair<std::string, Value>> members;
+  std::vector<Member> members;
 };
 
-// One JSON text (RFC 8259, after an optional UTF-8 byte order mark), or nothing when it is not
-// one. Nesting of any depth is checked without recursion, so no input can exhaust the stack.
+struct Member {
+  std::string name;
+  Value value;
+};
+
+// One JSON text (RFC 8259, after an optional UTF-8 byte order mark, up to an optional zero byte
+// after it), or nothing when it is not one. Nesting of any depth is checked without recursion, so no input can exhaust the stack.
 std::optional<Value> parse(std::string_view text);
 
 }  // namespace engine::save_json

@@ -44,12 +44,20 @@ void SaveStore::set_folder(std::filesystem::path folder) {
 }
 
 void SaveStore::ensure_loaded() {
-  if (loaded_) return;
+  if (!loaded_) adopt(save_file::read(file()));
+}
+
+void SaveStore::read_from(std::string_view text) {
+  adopt(save_file::parse(text, file().string()));
+}
+
+void SaveStore::adopt(save_file::Contents contents) {
   loaded_ = true;
-  save_file::Contents contents = save_file::read(file());
+  dirty_ = false;
   for (const std::string& problem : contents.problems) Log::warning(problem);
   entries_ = std::move(contents.entries);
   keep_damaged_ = contents.damaged;
+  as_read_.clear();
   for (const auto& [key, value] : entries_) as_read_.insert(key);
 }
 

@@ -31,6 +31,9 @@ class SaveStore final : public Service {
   std::filesystem::path file() const { return folder_ / save_file::kFileName; }
   // Writes what is pending to the old folder; the new one is read on next use.
   void set_folder(std::filesystem::path folder);
+  // Every key from `text` as if the file held it, in place of what memory held; for callers that
+  // have the file's bytes at hand. The file follows at the next change.
+  void read_from(std::string_view text);
 
   // Memory changes at once; the file follows at the next flush.
   void save_int(std::string_view key, std::int32_t value);
@@ -60,6 +63,7 @@ class SaveStore final : public Service {
 
  private:
   void ensure_loaded();
+  void adopt(save_file::Contents contents);
   void put(std::string_view key, SaveValue value);
   // The entry when it holds `asked`; nullptr (with a warning for another type) otherwise.
   const SaveValue* find(std::string_view key, SaveType asked);

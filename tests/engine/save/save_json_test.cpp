@@ -25,7 +25,7 @@ TEST_P(JsonText, IsReadOrRejected) {
   if (!v) return;
   ASSERT_EQ(v->kind, Value::Kind::Object);
   ASSERT_FALSE(v->members.empty());
-  EXPECT_EQ(v->members.front().second.text, t.first_value);
+  EXPECT_EQ(v->members.front().value.text, t.first_value);
 }
 
 const Text kTexts[] = {
@@ -50,6 +50,8 @@ const Text kTexts[] = {
     {"Utf8AboveUnicode", "{\"a\": \"\xF4\x90\x80\x80\"}", nullptr},
     {"CutUtf8", "{\"a\": \"\xE4\xB8\"}", nullptr},
     {"TwoValues", R"({"a": 1} {})", nullptr},
+    {"ZeroPadding", std::string("{\"a\": 1}\n\0\0garbage", 18), "1"},
+    {"ZeroInside", std::string("{\"a\": 1\0}", 9), nullptr},
     {"UnclosedDeepArray", R"({"a": [[[1, 2], {"b": [}]]})", nullptr},
     {"BadKeyDeepInside", R"({"a": [{"b": 1, 2: 3}]})", nullptr},
 };
@@ -61,12 +63,12 @@ TEST(JsonReader, KeepsDuplicatesInOrderAndChecksDeepValuesWithoutKeepingThem) {
   const auto v = parse(R"({"a": {"x": [1, {"deep": [true, null]}], "x": {"y": {}}}, "a": 2})");
   ASSERT_TRUE(v);
   ASSERT_EQ(v->members.size(), 2u);
-  const Value& entry = v->members[0].second;
+  const Value& entry = v->members[0].value;
   ASSERT_EQ(entry.members.size(), 2u);
-  EXPECT_EQ(entry.members[0].second.kind, Value::Kind::Array);
-  EXPECT_EQ(entry.members[1].second.kind, Value::Kind::Object);
-  EXPECT_TRUE(entry.members[1].second.members.empty());
-  EXPECT_EQ(v->members[1].second.text, "2");
+  EXPECT_EQ(entry.members[0].value.kind, Value::Kind::Array);
+  EXPECT_EQ(entry.members[1].value.kind, Value::Kind::Object);
+  EXPECT_TRUE(entry.members[1].value.members.empty());
+  EXPECT_EQ(v->members[1].value.text, "2");
 }
 
 }  // namespace
