@@ -61,7 +61,8 @@ int Session::run() {
     }
   }
   engine_.reset();
-  return 0;
+  // The store has said which file on an error line; progress that never reached it fails the run.
+  return engine::SaveGame::take_final_write_failed() ? 1 : 0;
 }
 
 void Session::start_application() {

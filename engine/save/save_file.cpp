@@ -2,19 +2,28 @@
 #include "engine/save/save_file.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cmath>
+#include <charconv>
+#include <ctime>
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "engine/save/save_json.h"
+
 namespace engine {
 
 namespace {
+
+namespace fs = std::filesystem;
+using save_json::Value;
 
 // Numbers with a float mantissa, so a saved float is written in its own shortest form ("0.2",
 // not the double nearest to 0.2f) and reads back as the same float.
@@ -24,6 +33,10 @@ using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std:
 constexpr SaveType kTypes[] = {SaveType::Int, SaveType::Float, SaveType::Bool, SaveType::String,
                                SaveType::Sprite};
 
+// A temporary file this old that no writer holds was left by a writer that died. The age covers
+// the moment between a writer creating its file and taking its lock.
+constexpr std::time_t kAbandonedAfterSeconds = 10;
+
 [[noreturn]] void throw_errno(const std::string& what) {
   throw std::system_error(errno, std::generic_category(), what);
 }
@@ -32,44 +45,105 @@ std::string in_quotes(std::string_view s) {
   return "\"" + std::string(s) + "\"";
 }
 
+// Whether a JSON number that is not zero lies below 1 in magnitude, judged from its digits so
+// that no exponent is too large to tell.
+bool below_one(std::string_view n) {
+  std::size_t i = n.front() == '-' ? 1 : 0;
+  const auto digit = [&n](std::size_t at) { return at < n.size() && n[at] >= '0' && n[at] <= '9'; };
+  long long power = 0;  // of ten, of the leading non-zero digit
+  if (n[i] != '0') {
+    const std::size_t start = i;
+    while (digit(i)) ++i;
+    power = static_cast<long long>(i - start) - 1;
+    if (i < n.size() && n[i] == '.') ++i;
+  } else {
+    ++i;
+    if (i >= n.size() || n[i] != '.') return false;
+    const std::size_t start = ++i;
+    while (i < n.size() && n[i] == '0') ++i;
+    if (!digit(i)) return false;
+    power = -static_cast<long long>(i - start) - 1;
+  }
+  while (digit(i)) ++i;
+  if (i < n.size() && (n[i] == 'e' || n[i] == 'E')) {
+    ++i;
+    const bool negative = n[i] == '-';
+    if (n[i] == '-' || n[i] == '+') ++i;
+    constexpr long long kEnough = 1'000'000'000'000LL;
+    long long exponent = 0;
+    for (; digit(i); ++i) exponent = std::min(kEnough, exponent * 10 + (n[i] - '0'));
+    power += negative ? -exponent : exponent;
+  }
+  return power < 0;
+}
+
+// The last member of that name, or nullptr.
+const Value* member(const Value& object, std::string_view name) {
+  for (auto it = object.members.rbegin(); it != object.members.rend(); ++it) {
+    if (it->name == name) return &it->value;
+  }
+  return nullptr;
+}
+
+// For each member name, the index of its last member; names given more than once go to
+// `repeated`, in the order of their first repetition.
+std::map<std::string_view, std::size_t> last_members(const Value& object,
+                                                     std::vector<std::string_view>& repeated) {
+  std::map<std::string_view, std::size_t> last;
+  std::map<std::string_view, int> count;
+  for (std::size_t i = 0; i < object.members.size(); ++i) {
+    const std::string_view name = object.members[i].name;
+    last[name] = i;
+    if (++count[name] == 2) repeated.push_back(name);
+  }
+  return last;
+}
+
+std::variant<SaveValue, std::string> decode_int(const Value& v) {
+  if (v.kind == Value::Kind::Number) {
+    std::int32_t i = 0;
+    const char* end = v.text.data() + v.text.size();
+    const auto [ptr, ec] = std::from_chars(v.text.data(), end, i);
+    if (ec == std::errc() && ptr == end) return SaveValue{SaveType::Int, i};
+  }
+  return std::string("an int value that is not a 32-bit integer");
+}
+
+std::variant<SaveValue, std::string> decode_float(const Value& v) {
+  if (v.kind != Value::Kind::Number) return std::string("a float value that is not a number");
+  float f = 0.0f;
+  const auto [ptr, ec] = std::from_chars(v.text.data(), v.text.data() + v.text.size(), f);
+  if (ec == std::errc()) return SaveValue{SaveType::Float, f};
+  // Too small for a float is zero; too large has no float to stand for it.
+  if (ec == std::errc::result_out_of_range && below_one(v.text)) {
+    return SaveValue{SaveType::Float, v.text.front() == '-' ? -0.0f : 0.0f};
+  }
+  return std::string("a float value beyond the float range");
+}
+
 // The entry's value, or the reason it cannot be read.
-std::variant<SaveValue, std::string> decode_entry(const Json& entry) {
-  if (!entry.is_object()) return std::string("not an object of \"type\" and \"value\"");
-  auto type_it = entry.find("type");
-  auto value_it = entry.find("value");
-  if (type_it == entry.end() || !type_it->is_string()) return std::string("no \"type\" name");
-  if (value_it == entry.end()) return std::string("no \"value\"");
-  const std::string& type_name = type_it->get_ref<const std::string&>();
-  const std::optional<SaveType> type = save_type_from_name(type_name);
-  if (!type) return "unknown type " + in_quotes(type_name);
-  const Json& v = *value_it;
+std::variant<SaveValue, std::string> decode_entry(const Value& entry) {
+  if (entry.kind != Value::Kind::Object) {
+    return std::string("not an object of \"type\" and \"value\"");
+  }
+  const Value* type_value = member(entry, "type");
+  const Value* v = member(entry, "value");
+  if (!type_value || type_value->kind != Value::Kind::String)
+    return std::string("no \"type\" name");
+  if (!v) return std::string("no \"value\"");
+  const std::optional<SaveType> type = save_type_from_name(type_value->text);
+  if (!type) return "unknown type " + in_quotes(type_value->text);
   switch (*type) {
     case SaveType::Int:
-      if (v.is_number_unsigned()) {
-        const auto u = v.get<std::uint64_t>();
-        if (u <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
-          return SaveValue{SaveType::Int, static_cast<std::int32_t>(u)};
-        }
-      } else if (v.is_number_integer()) {
-        const auto i = v.get<std::int64_t>();
-        if (i >= std::numeric_limits<std::int32_t>::min() &&
-            i <= std::numeric_limits<std::int32_t>::max()) {
-          return SaveValue{SaveType::Int, static_cast<std::int32_t>(i)};
-        }
-      }
-      return std::string("an int value that is not a 32-bit integer");
+      return decode_int(*v);
     case SaveType::Float:
-      if (v.is_number()) {
-        const float f = v.get<float>();
-        if (std::isfinite(f)) return SaveValue{SaveType::Float, f};
-      }
-      return std::string("a float value that is not a finite number");
+      return decode_float(*v);
     case SaveType::Bool:
-      if (v.is_boolean()) return SaveValue{SaveType::Bool, v.get<bool>()};
+      if (v->kind == Value::Kind::Bool) return SaveValue{SaveType::Bool, v->boolean};
       return std::string("a bool value that is not true or false");
     case SaveType::String:
     case SaveType::Sprite:
-      if (v.is_string()) return SaveValue{*type, v.get<std::string>()};
+      if (v->kind == Value::Kind::String) return SaveValue{*type, v->text};
       return std::string("a ") + std::string(save_type_name(*type)) + " value that is not a text";
   }
   return std::string("unknown type");
@@ -95,7 +169,7 @@ void write_all(int fd, std::string_view text, const std::string& name) {
   }
 }
 
-void fsync_folder(const std::filesystem::path& folder) {
+void fsync_folder(const fs::path& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) throw_errno("opening folder " + folder.string());
   const int rc = ::fsync(fd);
@@ -103,6 +177,38 @@ void fsync_folder(const std::filesystem::path& folder) {
   ::close(fd);
   errno = saved;
   if (rc != 0) throw_errno("flushing folder " + folder.string());
+}
+
+fs::path folder_of(const fs::path& file) {
+  return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+// A new temporary file beside `file`, open for writing and locked, under a name no other writer
+// uses: the process id and a count of this process's writes.
+int create_temporary(const fs::path& file, fs::path& temp) {
+  static std::atomic<std::uint64_t> writes{0};
+  for (;;) {
+    temp = file;
+    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+      // Held until the file is closed: it tells other processes the file is in use. A folder
+      // that has no locks still gets its save.
+      ::flock(fd, LOCK_EX);
+      return fd;
+    }
+    // An earlier process of the same id left this name behind.
+    if (errno != EEXIST) throw_errno("creating " + temp.string());
+  }
+}
+
+std::string utc_stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
 }
 
 }  // namespace
@@ -132,10 +238,18 @@ std::optional<SaveType> save_type_from_name(std::string_view name) {
 
 namespace save_file {
 
-Contents read(const std::filesystem::path& file) {
+Contents read(const fs::path& file) {
   Contents out;
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec) && !ec) return out;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) return out;
+  // Nothing to keep: a write cannot replace it either, and says so.
+  if (status.type() == fs::file_type::directory || (!ec && !fs::is_regular_file(status))) {
+    out.problems.push_back("save file " + file.string() + " is " +
+                           (fs::is_directory(status) ? "a folder" : "not a regular file") +
+                           ": every key reads as its default");
+    return out;
+  }
 
   std::ifstream in(file, std::ios::binary);
   std::ostringstream text;
@@ -146,22 +260,38 @@ Contents read(const std::filesystem::path& file) {
                            " cannot be read: every key reads as its default");
     return out;
   }
-  const Json root = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-  if (root.is_discarded() || !root.is_object()) {
+  return parse(text.str(), file.string());
+}
+
+Contents parse(std::string_view text, const std::string& name) {
+  Contents out;
+  const std::optional<Value> root = save_json::parse(text);
+  if (!root || root->kind != Value::Kind::Object) {
     out.damaged = true;
-    out.problems.push_back("save file " + file.string() +
-                           (root.is_discarded() ? " is not JSON" : " holds no JSON object") +
+    out.problems.push_back("save file " + name + (root ? " holds no JSON object" : " is not JSON") +
                            ": every key reads as its default");
     return out;
   }
-  for (const auto& [key, entry] : root.items()) {
+  const auto problem = [&out, &name](std::string_view key, const std::string& what) {
+    out.damaged = true;
+    out.problems.push_back("save file " + name + ": key " + in_quotes(key) + " " + what);
+  };
+  std::vector<std::string_view> repeated;
+  const auto last = last_members(*root, repeated);
+  for (std::string_view key : repeated) problem(key, "appears more than once: the last is read");
+  for (std::size_t i = 0; i < root->members.size(); ++i) {
+    const auto& [key, entry] = root->members[i];
+    if (last.at(key) != i) continue;  // an earlier duplicate
+    std::vector<std::string_view> repeated_in_entry;
+    last_members(entry, repeated_in_entry);
+    for (std::string_view field : repeated_in_entry) {
+      problem(key, "gives " + in_quotes(field) + " more than once: the last is read");
+    }
     auto decoded = decode_entry(entry);
     if (auto* value = std::get_if<SaveValue>(&decoded)) {
       out.entries.emplace(key, std::move(*value));
     } else {
-      out.damaged = true;
-      out.problems.push_back("save file " + file.string() + ": key " + in_quotes(key) +
-                             " dropped, " + std::get<std::string>(decoded));
+      problem(key, "dropped, " + std::get<std::string>(decoded));
     }
   }
   return out;
@@ -179,60 +309,68 @@ std::string encode(const SaveEntries& entries, bool* repaired) {
   }
 }
 
-void write_atomic(const std::filesystem::path& file, std::string_view text) {
-  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+void write_atomic(const fs::path& file, std::string_view text) {
+  const fs::path folder = folder_of(file);
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  fs::create_directories(folder, ec);
   if (ec) throw std::system_error(ec, "creating folder " + folder.string());
 
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  // What an interrupted write left behind is never read; start the temporary file afresh.
-  if (::unlink(temp.c_str()) != 0 && errno != ENOENT) throw_errno("removing " + temp.string());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) throw_errno("creating " + temp.string());
+  fs::path temp;
+  const int fd = create_temporary(file, temp);
   try {
     write_all(fd, text, temp.string());
     if (::fsync(fd) != 0) throw_errno("flushing " + temp.string());
   } catch (...) {
-    ::close(fd);
     ::unlink(temp.c_str());
+    ::close(fd);
     throw;
   }
-  if (::close(fd) != 0) {
-    const int saved = errno;
-    ::unlink(temp.c_str());
-    errno = saved;
-    throw_errno("closing " + temp.string());
-  }
+  // Renamed while still locked, so no other process takes it for abandoned.
   if (::rename(temp.c_str(), file.c_str()) != 0) {
     const int saved = errno;
     ::unlink(temp.c_str());
+    ::close(fd);
     errno = saved;
     throw_errno("renaming " + temp.string() + " to " + file.string());
   }
+  if (::close(fd) != 0) throw_errno("closing " + temp.string());
   fsync_folder(folder);
 }
 
-std::optional<std::filesystem::path> keep_damaged_copy(const std::filesystem::path& file) {
+void remove_abandoned_temporaries(const fs::path& file) {
+  const std::string prefix = file.filename().string() + ".";
   std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) return std::nullopt;
-  constexpr int kMaxCopies = 1000;
-  for (int n = 0; n < kMaxCopies; ++n) {
-    std::filesystem::path copy = file;
-    copy += n == 0 ? std::string(".corrupt") : "." + std::to_string(n) + ".corrupt";
-    if (std::filesystem::exists(copy, ec)) continue;
+  for (fs::directory_iterator it(folder_of(file), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+    const int fd = ::open(it->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) continue;
+    struct stat st {};
+    const bool abandoned = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) &&
+                           std::time(nullptr) - st.st_mtime >= kAbandonedAfterSeconds &&
+                           ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    if (abandoned) ::unlink(it->path().c_str());
+    ::close(fd);
+  }
+}
+
+std::optional<fs::path> keep_damaged_copy(const fs::path& file) {
+  std::error_code ec;
+  if (!fs::exists(file, ec)) return std::nullopt;
+  const std::string stamp = utc_stamp();
+  for (unsigned n = 1;; ++n) {
+    fs::path copy = file;
+    copy += "." + stamp + (n == 1 ? std::string() : "-" + std::to_string(n)) + ".corrupt";
     // A second name for the same bytes: the rename that follows replaces the folder entry, not
     // the bytes, and no moment passes without a save.json.
-    std::filesystem::create_hard_link(file, copy, ec);
+    fs::create_hard_link(file, copy, ec);
     if (!ec) return copy;
     if (ec == std::errc::file_exists) continue;
-    std::filesystem::copy_file(file, copy, ec);
+    fs::copy_file(file, copy, ec);
     if (!ec) return copy;
+    if (ec == std::errc::file_exists) continue;
     throw std::system_error(ec, "keeping " + file.string() + " as " + copy.string());
   }
-  throw std::system_error(std::make_error_code(std::errc::file_exists),
-                          "no free name to keep " + file.string());
 }
 
 }  // namespace save_file

@@ -41,21 +41,32 @@ struct Contents {
   std::vector<std::string> problems;
 };
 
-// An absent file is empty and not damaged. A file that is not a JSON object yields no entries and
-// one problem; an entry of unknown type or malformed shape is left out with one problem each.
+// An absent file is empty and not damaged; a folder or other non-file in its place is empty with
+// one problem. Otherwise as `parse`.
 Contents read(const std::filesystem::path& file);
+
+// The file's text, `name` naming it in problems. Text that is not a JSON object yields no entries
+// and one problem. An entry of unknown type or malformed shape, or whose value does not fit its
+// type, is left out with one problem; a key given twice keeps its last entry, with one problem.
+Contents parse(std::string_view text, const std::string& name);
 
 // The file's text. Text that is not valid UTF-8 is written with replacement characters, and
 // `repaired` says so.
 std::string encode(const SaveEntries& entries, bool* repaired = nullptr);
 
-// Writes a temporary file beside `file`, flushes it to disk, renames it over `file` and flushes
-// the folder. Creates the folder when missing. Throws std::system_error on failure.
+// Writes a temporary file of this writer's own beside `file`, flushes it to disk, renames it over
+// `file` and flushes the folder, so writers in other processes never disturb each other. Creates
+// the folder when missing. Throws std::system_error on failure.
 void write_atomic(const std::filesystem::path& file, std::string_view text);
 
-// Keeps the damaged file under a free `.corrupt` name beside it (save.json.corrupt, then
-// save.json.1.corrupt, ...) so no earlier copy is overwritten; returns that name, or nothing when
-// the file no longer exists. Throws std::system_error when no copy could be made.
+// Removes temporary files beside `file` that no writer holds, left by a process that ended in the
+// middle of a write. Best effort: what cannot be removed stays.
+void remove_abandoned_temporaries(const std::filesystem::path& file);
+
+// Keeps the damaged file beside it under a `.corrupt` name that is free (save.json.<UTC time>
+// .corrupt, with a counter when that is taken), so no earlier copy is overwritten; returns that
+// name, or nothing when the file no longer exists. Throws std::system_error when no copy could be
+// made.
 std::optional<std::filesystem::path> keep_damaged_copy(const std::filesystem::path& file);
 
 }  // namespace save_file

@@ -1,6 +1,8 @@
 // Where save files go.
 #include "engine/save/save_game.h"
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -8,6 +10,7 @@ std::filesystem::path& folder_setting() {
   static std::filesystem::path folder = ".scrapyard";
   return folder;
 }
+bool final_write_failed = false;
 }  // namespace
 
 void SaveGame::set_folder(std::filesystem::path folder) {
@@ -19,6 +22,14 @@ void SaveGame::set_folder(std::filesystem::path folder) {
 
 const std::filesystem::path& SaveGame::folder() {
   return folder_setting();
+}
+
+bool SaveGame::take_final_write_failed() {
+  return std::exchange(final_write_failed, false);
+}
+
+void SaveGame::note_final_write_failed() {
+  final_write_failed = true;
 }
 
 }  // namespace engine

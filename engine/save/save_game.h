@@ -21,6 +21,11 @@ class SaveGame {
   static void set_folder(std::filesystem::path folder);
   static const std::filesystem::path& folder();
 
+  // Whether a store ended with changes that never reached its file since the last call; the
+  // runner's exit status.
+  static bool take_final_write_failed();
+  static void note_final_write_failed();
+
   static SaveStore& store() { return Engine::current().service<SaveStore>(); }
 
   static void save(std::string_view key, std::int32_t value) { store().save_int(key, value); }

@@ -24,6 +24,10 @@ SaveStore::SaveStore(Engine& engine) : engine_(engine), folder_(SaveGame::folder
 
 SaveStore::~SaveStore() {
   flush();
+  if (dirty_) {
+    Log::error("save file " + file().string() + " was not written: this run's progress is lost");
+    SaveGame::note_final_write_failed();
+  }
 }
 
 void SaveStore::set_folder(std::filesystem::path folder) {
@@ -35,19 +39,31 @@ void SaveStore::set_folder(std::filesystem::path folder) {
   dirty_ = false;
   keep_damaged_ = false;
   write_failing_ = false;
+  as_read_.clear();
+  cleaned_ = false;
 }
 
 void SaveStore::ensure_loaded() {
-  if (loaded_) return;
+  if (!loaded_) adopt(save_file::read(file()));
+}
+
+void SaveStore::read_from(std::string_view text) {
+  adopt(save_file::parse(text, file().string()));
+}
+
+void SaveStore::adopt(save_file::Contents contents) {
   loaded_ = true;
-  save_file::Contents contents = save_file::read(file());
+  dirty_ = false;
   for (const std::string& problem : contents.problems) Log::warning(problem);
   entries_ = std::move(contents.entries);
   keep_damaged_ = contents.damaged;
+  as_read_.clear();
+  for (const auto& [key, value] : entries_) as_read_.insert(key);
 }
 
 void SaveStore::put(std::string_view key, SaveValue value) {
   ensure_loaded();
+  if (auto read = as_read_.find(key); read != as_read_.end()) as_read_.erase(read);
   auto it = entries_.find(key);
   if (it == entries_.end()) {
     entries_.emplace(std::string(key), std::move(value));
@@ -96,6 +112,11 @@ const SaveValue* SaveStore::find(std::string_view key, SaveType asked) {
     Log::warning("save key " + in_quotes(key) + " holds a " +
                  std::string(save_type_name(it->second.type)) + ", not a " +
                  std::string(save_type_name(asked)) + ": read as the default");
+    // The value as read is ignored, and the game will likely write its own over it.
+    if (auto read = as_read_.find(key); read != as_read_.end()) {
+      as_read_.erase(read);
+      keep_damaged_ = true;
+    }
     return nullptr;
   }
   return &it->second;
@@ -145,14 +166,24 @@ const SaveEntries& SaveStore::entries() {
 void SaveStore::flush() {
   if (!dirty_) return;
   const std::filesystem::path path = file();
-  try {
-    bool repaired = false;
-    const std::string text = save_file::encode(entries_, &repaired);
-    if (keep_damaged_) {
+  bool repaired = false;
+  const std::string text = save_file::encode(entries_, &repaired);
+  if (keep_damaged_) {
+    keep_damaged_ = false;
+    try {
       if (auto copy = save_file::keep_damaged_copy(path)) {
-        Log::debug("kept the unreadable save file as " + copy->string());
+        Log::debug("kept the save file as read as " + copy->string());
       }
-      keep_damaged_ = false;
+    } catch (const std::exception& e) {
+      // The entries that could be read are worth more than the bytes that could not.
+      Log::error("could not keep a copy of the damaged save file " + path.string() + " (" +
+                 e.what() + "): it is replaced by every entry that could be read");
+    }
+  }
+  try {
+    if (!cleaned_) {
+      save_file::remove_abandoned_temporaries(path);
+      cleaned_ = true;
     }
     save_file::write_atomic(path, text);
     if (repaired)

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,8 @@ class SaveStore final : public Service {
   // Takes its folder from SaveGame::folder(); the file is read on first use.
   explicit SaveStore(Engine& engine);
   // Writes what the last frame left pending (saves made while the application's objects are
-  // destroyed come after the quit phase).
+  // destroyed come after the quit phase). When that write fails, says so on an error line and
+  // tells SaveGame::take_final_write_failed().
   ~SaveStore() override;
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
@@ -29,6 +31,9 @@ class SaveStore final : public Service {
   std::filesystem::path file() const { return folder_ / save_file::kFileName; }
   // Writes what is pending to the old folder; the new one is read on next use.
   void set_folder(std::filesystem::path folder);
+  // Every key from `text` as if the file held it, in place of what memory held; for callers that
+  // have the file's bytes at hand. The file follows at the next change.
+  void read_from(std::string_view text);
 
   // Memory changes at once; the file follows at the next flush.
   void save_int(std::string_view key, std::int32_t value);
@@ -58,6 +63,7 @@ class SaveStore final : public Service {
 
  private:
   void ensure_loaded();
+  void adopt(save_file::Contents contents);
   void put(std::string_view key, SaveValue value);
   // The entry when it holds `asked`; nullptr (with a warning for another type) otherwise.
   const SaveValue* find(std::string_view key, SaveType asked);
@@ -67,8 +73,13 @@ class SaveStore final : public Service {
   SaveEntries entries_;
   bool loaded_ = false;
   bool dirty_ = false;
-  // The file on disk holds what could not be read; keep it before its first replacement.
+  // The file on disk holds what could not be read, or an entry that was read as another type;
+  // keep it before its next replacement.
   bool keep_damaged_ = false;
+  // Keys whose value is still the one the file gave.
+  std::set<std::string, std::less<>> as_read_;
+  // Temporary files that dead writers left in the folder have been removed.
+  bool cleaned_ = false;
   // Repeated failures of the same folder make one warning, not one a frame.
   bool write_failing_ = false;
   std::uint64_t write_count_ = 0;

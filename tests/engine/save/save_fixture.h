@@ -23,7 +23,10 @@ namespace fs = std::filesystem;
 
 class SaveTest : public test_support::EngineTest {
  protected:
-  void SetUp() override { dir = folder.path(); }
+  void SetUp() override {
+    dir = folder.path();
+    engine::SaveGame::take_final_write_failed();  // what an earlier test's engine left
+  }
   // The engine writes what is pending when it ends: end it before its folder goes.
   void TearDown() override { engine.reset(); }
 
@@ -51,6 +54,19 @@ class SaveTest : public test_support::EngineTest {
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename());
     std::sort(names.begin(), names.end());
     return names;
+  }
+  // What each .corrupt copy in the folder holds, in the order of their names.
+  std::vector<std::string> copies() const {
+    std::vector<std::string> texts;
+    for (const std::string& name : listing()) {
+      if (name.ends_with(".corrupt")) texts.push_back(read(dir / name));
+    }
+    return texts;
+  }
+  // Ends the application and reports whether its last write failed, as the runner asks.
+  bool end_fails_to_save() {
+    engine.reset();
+    return engine::SaveGame::take_final_write_failed();
   }
 
   test_support::SaveFolder folder;

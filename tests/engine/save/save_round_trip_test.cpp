@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -38,6 +39,22 @@ TEST_F(RoundTrip, EveryTypeSurvivesARestart) {
   EXPECT_EQ(SaveGame::load("name", ""), "金币 \"ok\"");
   // The sprite of the new application, found by name.
   EXPECT_EQ(SaveGame::load("main_slots", alpha), hammer);
+  EXPECT_TRUE(warnings().empty());
+}
+
+TEST_F(RoundTrip, FloatsAtTheEdgesOfTheirRangeComeBackExactly) {
+  using L = std::numeric_limits<float>;
+  const float values[] = {L::max(), L::lowest(), L::min(), L::denorm_min(), -L::denorm_min(),
+                          1e-40f,   0.1f,        -0.0f,    16777217.0f};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    SaveGame::save("f" + std::to_string(i), values[i]);
+  }
+  reopen();
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const float back = SaveGame::load("f" + std::to_string(i), 1.0f);
+    EXPECT_EQ(std::memcmp(&back, &values[i], sizeof back), 0)
+        << values[i] << " came back as " << back;
+  }
   EXPECT_TRUE(warnings().empty());
 }
 
