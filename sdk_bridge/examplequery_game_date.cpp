@@ -23,7 +23,7 @@ void ExamplequeryGameDate::getDownloadUrl(const std::string& version) {
 
 void ExamplequeryGameDate::onCallBack(std::int32_t, const std::string& msg) {
   engine::Log::debug("msg::::::::::" + msg);
-  const nlohmann::json answer = nlohmann::json::parse(msg);
+  const nlohmann::json answer = result_message::parse(msg);
   // at() throws for a missing member and for an empty array alike.
   const nlohmann::json& first = answer.at("data").at(0);
   engine::Log::debug("url为这个" + result_message::member_text(first, "fileUrl"));

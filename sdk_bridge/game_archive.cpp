@@ -50,6 +50,6 @@ void GameArchive::OnGetClick() {
 void GameArchive::onCallBack(std::int32_t, const std::string& msg) {
   engine::Log::debug("msg::::::::::" + msg);
   engine::Log::debug("游戏数据" + msg);
-  const nlohmann::json record = nlohmann::json::parse(msg);
+  const nlohmann::json record = result_message::parse(msg);
   engine::Log::debug("存档数据" + result_message::member_text(record, "gameArchive"));
 }
