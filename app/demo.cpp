@@ -1,3 +1,4 @@
+// The demo's walk over the aiming area and its clock of one tap every half second.
 #include "app/demo.h"
 
 #include <algorithm>
