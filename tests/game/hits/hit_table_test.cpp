@@ -16,8 +16,7 @@
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
 #include "game/weapons/ability.h"
-#include "scenes/scenes.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene.h"
 
 namespace {
 
@@ -62,12 +61,10 @@ void set_every_damage(Collision_Manager& m) {
 }
 
 // On scene "main" as built: its car, its counters, its abilities and its fire effects.
-class HitTable : public test_support::GameTest {
+class HitTable : public test_support::MainSceneTest {
  public:
   void SetUp() override {
-    scenes::register_all();
-    engine->load_scene("main");
-    frames(1);
+    start();
     flesh = Object::create_template("FleshFX");
   }
 
