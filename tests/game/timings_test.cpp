@@ -107,6 +107,18 @@ constexpr double kFrame = 1.0 / 64.0;  // every time below but 0.1 s is a whole 
 // A thirtieth of it is exact in a float, so the ability's 30-second cover empties by exact steps.
 constexpr double kAbilityFrame = 30.0 / 512.0;
 
+// Ability n pressed; `flag` (its effect, or its timer running) clears `at` seconds later.
+Timing ability_timing(const char* name, int n, double at, bool Ability::*flag) {
+  return {name,
+          kAbilityFrame,
+          at,
+          0.0,
+          false,
+          [n](Timings& t) { return t.press_ability(n); },
+          [flag](Timings&) { return !(*Ability::ability.*flag); },
+          {}};
+}
+
 const Timing kTimings[] = {
     {"ExperienceCommit", kFrame, 3.0, 3.0, false,
      [](Timings&) {
@@ -191,38 +203,10 @@ const Timing kTimings[] = {
      },
      [](Timings& t) { return !t.intro_panel->active_self() && t.music->play_count() > 0; },
      {}},
-    {"AbilityOneEffect",
-     kAbilityFrame,
-     15.0,
-     0.0,
-     false,
-     [](Timings& t) { return t.press_ability(1); },
-     [](Timings&) { return !Ability::ability->isab1_on; },
-     {}},
-    {"AbilityOneCycle",
-     kAbilityFrame,
-     30.0,
-     0.0,
-     false,
-     [](Timings& t) { return t.press_ability(1); },
-     [](Timings&) { return !Ability::ability->iscooldown; },
-     {}},
-    {"AbilityTwoEffect",
-     kAbilityFrame,
-     15.0,
-     0.0,
-     false,
-     [](Timings& t) { return t.press_ability(2); },
-     [](Timings&) { return !Ability::ability->isab2_on; },
-     {}},
-    {"AbilityTwoCycle",
-     kAbilityFrame,
-     30.0,
-     0.0,
-     false,
-     [](Timings& t) { return t.press_ability(2); },
-     [](Timings&) { return !Ability::ability->iscooldown2; },
-     {}},
+    ability_timing("AbilityOneEffect", 1, 15.0, &Ability::isab1_on),
+    ability_timing("AbilityOneCycle", 1, 30.0, &Ability::iscooldown),
+    ability_timing("AbilityTwoEffect", 2, 15.0, &Ability::isab2_on),
+    ability_timing("AbilityTwoCycle", 2, 30.0, &Ability::iscooldown2),
 };
 
 INSTANTIATE_TEST_SUITE_P(MainScene, Timings, ::testing::ValuesIn(kTimings),
