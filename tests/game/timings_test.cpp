@@ -39,6 +39,8 @@ struct Timing {
   std::function<bool(Timings&)> fired;
   // Arranges the next firing of a repeating timer.
   std::function<void(Timings&)> rearm;
+  // Why the case waits, when the game does not do it yet.
+  const char* waits_for = nullptr;
 };
 
 std::ostream& operator<<(std::ostream& os, const Timing& t) {
@@ -92,6 +94,7 @@ class Timings : public test_support::MainSceneTest, public ::testing::WithParamI
 
 TEST_P(Timings, FiresAtItsTimeAndNotOneFrameBefore) {
   const Timing& t = GetParam();
+  if (t.waits_for) GTEST_SKIP() << t.waits_for;
   const double reference = t.arm(*this);
   const double late = t.strictly_after ? t.dt : 0.0;
   const int firings = t.period > 0.0 ? 2 : 1;
@@ -106,6 +109,28 @@ TEST_P(Timings, FiresAtItsTimeAndNotOneFrameBefore) {
 constexpr double kFrame = 1.0 / 64.0;  // every time below but 0.1 s is a whole number of these
 // A thirtieth of it is exact in a float, so the ability's 30-second cover empties by exact steps.
 constexpr double kAbilityFrame = 30.0 / 512.0;
+
+// The reward weapon in hand, its counter armed and two units spent: the save copies the count,
+// and two more are spent for the next one (the M79 has ten).
+Timing ammunition_timing(const char* name, const std::string& weapon,
+                         const char* waits_for = nullptr) {
+  return {name,
+          kFrame,
+          3.0,
+          3.0,
+          false,
+          [&weapon](Timings& t) {
+            const double started = t.engine->time();
+            t.hand_over(weapon);
+            Timings::ammunition().use_bullet(2);
+            return started;
+          },
+          [](Timings& t) { return t.saved(SaveMark::bullet) == Timings::ammunition().Health; },
+          [](Timings&) { Timings::ammunition().use_bullet(2); },
+          waits_for};
+}
+constexpr const char* kAllSevenSaved =
+    "the repeating ammunition save leaves this weapon out until it covers all seven";
 
 // Ability n pressed; `flag` (its effect, or its timer running) clears `at` seconds later.
 Timing ability_timing(const char* name, int n, double at, bool Ability::*flag) {
@@ -149,15 +174,13 @@ const Timing kTimings[] = {
        return Timings::slot(SlotPress::slotPress5->slots_weapons_image5) == TAG::GATLING;
      },
      [](Timings&) { Timings::offer(TAG::ALPHA); }},
-    {"AmmunitionSave", kFrame, 3.0, 3.0, false,
-     [](Timings& t) {
-       const double started = t.engine->time();
-       t.hand_over(TAG::M1A1);
-       Timings::ammunition().use_bullet(5);
-       return started;
-     },
-     [](Timings& t) { return t.saved(SaveMark::bullet) == Timings::ammunition().Health; },
-     [](Timings&) { Timings::ammunition().use_bullet(5); }},
+    ammunition_timing("AmmunitionSaveM1A1", TAG::M1A1),
+    ammunition_timing("AmmunitionSaveGatling", TAG::GATLING),
+    ammunition_timing("AmmunitionSaveM79", TAG::M79),
+    ammunition_timing("AmmunitionSaveRevolver", TAG::REVOLVER, kAllSevenSaved),
+    ammunition_timing("AmmunitionSaveBarrel", TAG::BARREL),
+    ammunition_timing("AmmunitionSavePoison", TAG::POISON, kAllSevenSaved),
+    ammunition_timing("AmmunitionSaveRedGatling", TAG::GATLING_RED),
     {"AmmunitionBarHidden",
      kFrame,
      3.0,

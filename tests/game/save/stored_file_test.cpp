@@ -6,7 +6,9 @@
 // button; one hammer on car 1 (30 coins and experience) levels up from band 5 to level 6 and
 // opens slots 2 and 3 and the ability manager; slot 2, then slot 3 into the main slot; cars 2, 3
 // and 4 bought and switched to in the order 3, 2, 4; both abilities bought; the M1A1 taken for a
-// video; three M1A1 bullets on car 4 (20 and its bonus of 0.6: 32 each); then quit.
+// video; three M1A1 bullets on car 4 (20 and its bonus of 0.6: 32 each); then quit. So the coins
+// are 70000 + 30 - 4000 - 15000 - 30000 - 6000 - 12000 + 3 x 32 = 3126, the experience
+// 2990 + 30 + 3 x 32 = 3116 and the ammunition 200 - 3 = 197.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,6 +40,7 @@ const engine::Vec2 kCentre{540, 960};
 
 class StoredFile : public test_support::MainSceneTest {
  public:
+  // Each test loads the scene itself, once its save is in place.
   void SetUp() override {}
 
   // Keys by their literal names: the session must find them under these names.
@@ -102,7 +105,7 @@ std::string describe(const engine::SaveValue& v) {
 }
 
 TEST_F(StoredFile, ASessionWritesTheKeptFile) {
-  play_session();
+  ASSERT_NO_FATAL_FAILURE(play_session());
   const SaveEntries written = read(folder.file());
   const SaveEntries kept = read(kFixture);
   for (const auto& [key, value] : kept) {
