@@ -49,11 +49,7 @@ std::ostream& operator<<(std::ostream& os, const Timing& t) {
 
 class Timings : public test_support::MainSceneTest, public ::testing::WithParamInterface<Timing> {
  public:
-  void SetUp() override {
-    scenes::register_all();
-    engine->load_scene("main");
-    frames(1, GetParam().dt);
-  }
+  void SetUp() override { start(GetParam().dt); }
   // Plays frames of the case's length until it has fired; the time of that frame.
   double time_of_firing(double limit) {
     const Timing& t = GetParam();
@@ -106,7 +102,7 @@ TEST_P(Timings, FiresAtItsTimeAndNotOneFrameBefore) {
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
-constexpr double kFrame = 1.0 / 64.0;  // every time below but 0.1 s is a whole number of these
+constexpr double kTimerFrame = 1.0 / 64.0;  // every time below but 0.1 s is a whole number of these
 // A thirtieth of it is exact in a float, so the ability's 30-second cover empties by exact steps.
 constexpr double kAbilityFrame = 30.0 / 512.0;
 
@@ -115,7 +111,7 @@ constexpr double kAbilityFrame = 30.0 / 512.0;
 Timing ammunition_timing(const char* name, const std::string& weapon,
                          const char* waits_for = nullptr) {
   return {name,
-          kFrame,
+          kTimerFrame,
           3.0,
           3.0,
           false,
@@ -145,7 +141,7 @@ Timing ability_timing(const char* name, int n, double at, bool Ability::*flag) {
 }
 
 const Timing kTimings[] = {
-    {"ExperienceCommit", kFrame, 3.0, 3.0, false,
+    {"ExperienceCommit", kTimerFrame, 3.0, 3.0, false,
      [](Timings&) {
        Saveinfo::saveinfo->save_temp_exp(7);
        return 0.0;  // the writer's timer starts at its creation
@@ -154,7 +150,7 @@ const Timing kTimings[] = {
        return Saveinfo::saveinfo->temp_exp == 0 && t.saved(SaveMark::totallexp) > 0;
      },
      [](Timings&) { Saveinfo::saveinfo->save_temp_exp(5); }},
-    {"CoinSave", kFrame, 5.0, 5.0, false,
+    {"CoinSave", kTimerFrame, 5.0, 5.0, false,
      [](Timings& t) {
        Set_Doller::set_Doller->set_doller(1234);
        return t.engine->time();  // started before the first frame
@@ -164,7 +160,7 @@ const Timing kTimings[] = {
               engine::parse_int32(Set_Doller::set_Doller->doller_text->text);
      },
      [](Timings&) { Set_Doller::set_Doller->set_doller(1); }},
-    {"RewardDraw", kFrame, 6.0, 6.0, false,
+    {"RewardDraw", kTimerFrame, 6.0, 6.0, false,
      [](Timings& t) {
        t.store().save_int(SaveMark::player_level, 3);  // the gatling band: always a gatling
        Timings::offer(TAG::ALPHA);
@@ -182,14 +178,14 @@ const Timing kTimings[] = {
     ammunition_timing("AmmunitionSavePoison", TAG::POISON, kAllSevenSaved),
     ammunition_timing("AmmunitionSaveRedGatling", TAG::GATLING_RED),
     {"AmmunitionBarHidden",
-     kFrame,
+     kTimerFrame,
      3.0,
      0.0,
      false,
      [](Timings& t) {
        t.hand_over(TAG::M79);
        Timings::ammunition().use_bullet(10);
-       t.frames(1, kFrame);
+       t.frames(1, kTimerFrame);
        EXPECT_TRUE(Timings::ammunition().isbullet0) << "the run-out is handled in this frame";
        return t.engine->time();
      },
@@ -212,12 +208,12 @@ const Timing kTimings[] = {
      {}},
     // Scene "main" loaded again 15 s into the application: its clip would run until 21 s.
     {"IntroCutOff",
-     kFrame,
+     kTimerFrame,
      20.0,
      0.0,
      true,
      [](Timings& t) {
-       t.play(15.0 - t.engine->time(), kFrame);
+       t.play(15.0 - t.engine->time(), kTimerFrame);
        t.engine->load_scene("main");
        Intro* intro = t.engine->find("IntroVideo")->get_component<Intro>();
        t.intro_panel = intro->video_panel;

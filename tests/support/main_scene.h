@@ -15,10 +15,10 @@ class MainSceneTest : public GameTest {
  public:
   void SetUp() override { start(); }
   // Loads scene "main" through the runner's registration and plays its first frame.
-  void start() {
+  void start(double dt = kFrame) {
     scenes::register_all();
     engine->load_scene("main");
-    frames(1);
+    frames(1, dt);
   }
 
   engine::InputSystem& input() { return engine->service<engine::InputSystem>(); }
