@@ -77,9 +77,18 @@ TEST_F(SaveStoreTest, ACommitWithoutTheReaderKeepsThePendingExperience) {
   engine = std::make_unique<engine::Engine>();
   build(false);
   Saveinfo::saveinfo->save_temp_exp(40);
+  // Without the reader the commit stops quietly: no failure ends it halfway.
+  EXPECT_NO_THROW(Saveinfo::saveinfo->save_exp());
   play(3.1);
   EXPECT_EQ(Saveinfo::saveinfo->temp_exp, 40);
   EXPECT_EQ(store().load_int(SaveMark::totallexp, -1), 0) << "what the first run's quit left";
+  EXPECT_TRUE(errors().empty()) << errors().front();
+
+  // The next commit that finds a reader writes what was kept.
+  engine::Object::create("Reader")->add_component<LoadInfo>();
+  play(3.0);
+  EXPECT_EQ(store().load_int(SaveMark::totallexp, -1), 40);
+  EXPECT_EQ(Saveinfo::saveinfo->temp_exp, 0);
 }
 
 TEST_F(SaveStoreTest, QuitAndPauseCommitThePendingExperience) {

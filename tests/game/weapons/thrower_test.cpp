@@ -179,13 +179,14 @@ TEST_F(Thrower, RotationsAreWholeDegreesAboutZ) {
 
 TEST_F(Thrower, GeneratebulletLaunchesOneCopyAndSpendsNothing) {
   EnemyHealth* ammo = ammunition_counter(10);
-  Ability::ability->isab1_on = true;
-  input().set_pointer(true, {600, 1200});
+  thrower().setweapons(TAG::BARREL);
+  // Ability 1 truly on: its own timer keeps the flag, where one set from outside is cleared.
+  Ability::ability->click_ablity(1);
   frames(1);
-  const std::size_t before = thrown(TAG::HAMMER).size();
+  ASSERT_TRUE(Ability::ability->isab1_on);
   thrower().generatebullet(thrower().melon);
-  EXPECT_EQ(thrown(TAG::MELON).size(), 1u);
-  EXPECT_EQ(thrown(TAG::HAMMER).size(), before);
+  EXPECT_EQ(thrown(TAG::MELON).size(), 1u) << "never doubled under ability 1";
+  EXPECT_TRUE(thrown(TAG::BARREL).empty()) << "the equipped prop is not thrown";
   EXPECT_EQ(ammo->Health, 10);
 }
 
