@@ -2,6 +2,9 @@
 // the busy flag and the report; the snapshot being written belongs to the thread alone.
 #include "engine/save/save_writer.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <exception>
 #include <utility>
 
@@ -48,6 +51,9 @@ SaveWriter::Report SaveWriter::take_report() {
 }
 
 void SaveWriter::run() {
+  // Woken by the frame, the writer should not take the frame's processor from it.
+  sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
     // What is waiting is written even when the writer is asked to stop.
