@@ -1,4 +1,5 @@
-// The save store: memory first, the file at the flush points of the frame.
+// The save store: memory first; at the end of a frame that changed it, a snapshot for the writer
+// thread, whose reports reach the log here, on the main thread.
 #include "engine/save/save_store.h"
 
 #include <cmath>
