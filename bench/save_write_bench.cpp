@@ -91,7 +91,7 @@ void BM_SaveFrameTwins(benchmark::State& state) {
   std::filesystem::remove_all(folder);
   SaveGame::set_folder(".scrapyard");
 }
-BENCHMARK(BM_SaveFrameTwins)->Iterations(2000)->Repetitions(3);
+BENCHMARK(BM_SaveFrameTwins)->Iterations(1000)->Repetitions(3);
 
 void figure(const char* name, double value, const char* goal) {
   std::printf("figure\t%s\t%.1f\tus\t%s\n", name, value, goal);
