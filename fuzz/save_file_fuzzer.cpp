@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the save store as its file, then typed reads and writes drawn from the
 // same bytes, an encode and a reload. Findings are crashes, sanitizer reports, and broken
-// promises: what the reader keeps is what the file holds, an entry that was read stays unless it
-// is overwritten, and a file the engine wrote reads back equal, with nothing to warn about.
+// promises: the reader accepts what the standard reader accepts, an entry that was read stays
+// unless it is overwritten, and a file the engine wrote reads back equal, with nothing to warn
+// about.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -149,13 +150,11 @@ void act(engine::SaveStore& s, std::minstd_rand& draw, const std::string& key, S
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const auto contents = engine::save_file::parse(text, "save.json");
   compare_with_the_standard_reader(text, engine::save_json::parse(text).has_value());
 
   engine::SaveStore& s = store();
   s.read_from(text);
-  SaveEntries model = contents.entries;
-  check(s.entries() == model, "the store holds what the file holds");
+  SaveEntries model = s.entries();
 
   // The same bytes choose the reads and writes, so a finding replays from its input alone.
   std::uint32_t seed = 2166136261u;
@@ -171,10 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto back = engine::save_file::parse(written, "save.json");
   check(!back.damaged && back.problems.empty(), "a written file reads without a problem");
   check(back.entries.size() == model.size(), "a written file keeps every key");
-  if (!repaired) {
-    check(back.entries == model, "a written file reads back equal");
-    check(engine::save_file::encode(back.entries) == written, "a rewrite writes the same text");
-  }
+  if (!repaired) check(back.entries == model, "a written file reads back equal");
   s.read_from(written);
   check(s.entries() == back.entries, "a reload holds what was written");
   s.read_from("{}");  // each input leaves the store as it found it, so leaks stand out

@@ -155,14 +155,14 @@ Json encode_value(const SaveValue& value) {
   return Json{{"type", std::string(save_type_name(value.type))}, {"value", std::move(v)}};
 }
 
-void write_all(int fd, std::string_view text, const std::string& name) {
+void write_all(int fd, std::string_view text, const fs::path& name) {
   const char* p = text.data();
   std::size_t left = text.size();
   while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw_errno("writing " + name);
+      throw_errno("writing " + name.string());
     }
     p += n;
     left -= static_cast<std::size_t>(n);
@@ -183,22 +183,27 @@ fs::path folder_of(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-// A new temporary file beside `file`, open for writing and locked, under a name no other writer
-// uses: the process id and a count of this process's writes.
-int create_temporary(const fs::path& file, fs::path& temp) {
-  static std::atomic<std::uint64_t> writes{0};
+std::atomic<std::uint64_t> g_writes{0};
+
+fs::path temporary_name(const fs::path& file) {
+  fs::path temp = file;
+  temp += "." + std::to_string(::getpid()) + "-" + std::to_string(++g_writes) + ".tmp";
+  return temp;
+}
+
+// The target's temporary file, created open for writing and locked. Takes a new name only when an
+// earlier process of the same id left this one behind.
+int create_temporary(save_file::Target& target) {
   for (;;) {
-    temp = file;
-    temp += "." + std::to_string(::getpid()) + "-" + std::to_string(++writes) + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = ::open(target.temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd >= 0) {
       // Held until the file is closed: it tells other processes the file is in use. A folder
       // that has no locks still gets its save.
       ::flock(fd, LOCK_EX);
       return fd;
     }
-    // An earlier process of the same id left this name behind.
-    if (errno != EEXIST) throw_errno("creating " + temp.string());
+    if (errno != EEXIST) throw_errno("creating " + target.temp.string());
+    target.temp = temporary_name(target.file);
   }
 }
 
@@ -309,16 +314,22 @@ std::string encode(const SaveEntries& entries, bool* repaired) {
   }
 }
 
-void write_atomic(const fs::path& file, std::string_view text) {
-  const fs::path folder = folder_of(file);
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (ec) throw std::system_error(ec, "creating folder " + folder.string());
+Target target_for(const fs::path& file) {
+  return Target{file, folder_of(file), temporary_name(file)};
+}
 
-  fs::path temp;
-  const int fd = create_temporary(file, temp);
+void write_atomic(Target& target, std::string_view text) {
+  struct stat folder_status {};
+  if (::stat(target.folder.c_str(), &folder_status) != 0) {
+    std::error_code ec;
+    fs::create_directories(target.folder, ec);
+    if (ec) throw std::system_error(ec, "creating folder " + target.folder.string());
+  }
+
+  const int fd = create_temporary(target);
+  const fs::path& temp = target.temp;
   try {
-    write_all(fd, text, temp.string());
+    write_all(fd, text, temp);
     if (::fsync(fd) != 0) throw_errno("flushing " + temp.string());
   } catch (...) {
     ::unlink(temp.c_str());
@@ -326,15 +337,15 @@ void write_atomic(const fs::path& file, std::string_view text) {
     throw;
   }
   // Renamed while still locked, so no other process takes it for abandoned.
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
+  if (::rename(temp.c_str(), target.file.c_str()) != 0) {
     const int saved = errno;
     ::unlink(temp.c_str());
     ::close(fd);
     errno = saved;
-    throw_errno("renaming " + temp.string() + " to " + file.string());
+    throw_errno("renaming " + temp.string() + " to " + target.file.string());
   }
   if (::close(fd) != 0) throw_errno("closing " + temp.string());
-  fsync_folder(folder);
+  fsync_folder(target.folder);
 }
 
 void remove_abandoned_temporaries(const fs::path& file) {

@@ -54,10 +54,25 @@ Contents parse(std::string_view text, const std::string& name);
 // `repaired` says so.
 std::string encode(const SaveEntries& entries, bool* repaired = nullptr);
 
-// Writes a temporary file of this writer's own beside `file`, flushes it to disk, renames it over
-// `file` and flushes the folder, so writers in other processes never disturb each other. Creates
-// the folder when missing. Throws std::system_error on failure.
-void write_atomic(const std::filesystem::path& file, std::string_view text);
+// Where one write goes: the file, its folder, and a temporary name beside it that no other writer
+// uses (the process id and a count of this process's writes). Made ahead, so that the write
+// itself needs no memory.
+struct Target {
+  std::filesystem::path file;
+  std::filesystem::path folder;
+  std::filesystem::path temp;
+};
+Target target_for(const std::filesystem::path& file);
+
+// Writes the target's temporary file, flushes it to disk, renames it over the file and flushes
+// the folder, so writers in other processes never disturb each other. Creates the folder when
+// missing. Throws std::system_error on failure.
+// The target's temporary name changes only when a dead process left a file of that name.
+void write_atomic(Target& target, std::string_view text);
+inline void write_atomic(const std::filesystem::path& file, std::string_view text) {
+  Target target = target_for(file);
+  write_atomic(target, text);
+}
 
 // Removes temporary files beside `file` that no writer holds, left by a process that ended in the
 // middle of a write. Best effort: what cannot be removed stays.

@@ -29,7 +29,8 @@ struct Member {
 };
 
 // One JSON text (RFC 8259, after an optional UTF-8 byte order mark, up to an optional zero byte
-// after it), or nothing when it is not one. Nesting of any depth is checked without recursion, so no input can exhaust the stack.
+// after it), or nothing when it is not one. Nesting of any depth is checked without recursion, so
+// no input can exhaust the stack.
 std::optional<Value> parse(std::string_view text);
 
 }  // namespace engine::save_json

@@ -1,4 +1,5 @@
-// The save store: memory first, the file at the flush points of the frame.
+// The save store: memory first; at the end of a frame that changed it, a snapshot for the writer
+// thread, whose reports reach the log here, on the main thread.
 #include "engine/save/save_store.h"
 
 #include <cmath>
@@ -17,7 +18,10 @@ std::string in_quotes(std::string_view s) {
 }  // namespace
 
 SaveStore::SaveStore(Engine& engine) : engine_(engine), folder_(SaveGame::folder()) {
-  engine.add_phase(Phase::EndOfFrame, "save", [this] { flush(); });
+  engine.add_phase(Phase::EndOfFrame, "save", [this] {
+    collect();
+    hand_over();
+  });
   engine.add_phase(Phase::Quit, "save", [this] { flush(); });
   engine.add_phase(Phase::Pause, "save", [this] { flush(); });
 }
@@ -40,11 +44,12 @@ void SaveStore::set_folder(std::filesystem::path folder) {
   keep_damaged_ = false;
   write_failing_ = false;
   as_read_.clear();
-  cleaned_ = false;
 }
 
 void SaveStore::ensure_loaded() {
-  if (!loaded_) adopt(save_file::read(file()));
+  if (loaded_) return;
+  adopt(save_file::read(file()));
+  save_file::remove_abandoned_temporaries(file());
 }
 
 void SaveStore::read_from(std::string_view text) {
@@ -164,37 +169,46 @@ const SaveEntries& SaveStore::entries() {
 }
 
 void SaveStore::flush() {
+  hand_over();
+  writer_.wait();
+  collect();
+}
+
+void SaveStore::hand_over() {
   if (!dirty_) return;
-  const std::filesystem::path path = file();
-  bool repaired = false;
-  const std::string text = save_file::encode(entries_, &repaired);
-  if (keep_damaged_) {
-    keep_damaged_ = false;
-    try {
-      if (auto copy = save_file::keep_damaged_copy(path)) {
-        Log::debug("kept the save file as read as " + copy->string());
-      }
-    } catch (const std::exception& e) {
-      // The entries that could be read are worth more than the bytes that could not.
-      Log::error("could not keep a copy of the damaged save file " + path.string() + " (" +
-                 e.what() + "): it is replaced by every entry that could be read");
-    }
-  }
   try {
-    if (!cleaned_) {
-      save_file::remove_abandoned_temporaries(path);
-      cleaned_ = true;
-    }
-    save_file::write_atomic(path, text);
+    bool repaired = false;
+    SaveWriter::Snapshot snapshot{handed_over_ + 1, save_file::target_for(file()),
+                                  save_file::encode(entries_, &repaired), keep_damaged_};
     if (repaired)
-      Log::warning("save file " + path.string() + ": text that is not UTF-8 was replaced");
-    ++write_count_;
+      Log::warning("save file " + file().string() + ": text that is not UTF-8 was replaced");
+    writer_.submit(std::move(snapshot));
+    ++handed_over_;
+    keep_damaged_ = false;
     dirty_ = false;
-    write_failing_ = false;
   } catch (const std::exception& e) {
     if (!write_failing_)
-      Log::warning("could not write save file " + path.string() + ": " + e.what());
+      Log::warning("could not write save file " + file().string() + ": " + e.what());
     write_failing_ = true;
+  }
+}
+
+void SaveStore::collect() {
+  SaveWriter::Report report = writer_.take_report();
+  for (const LogEntry& note : report.notes) Log::write(note.level, note.text);
+  write_count_ += report.written;
+  if (report.failure && !write_failing_) {
+    Log::warning("could not write save file " + file().string() + ": " +
+                 (report.failure->empty() ? std::string("out of memory") : *report.failure));
+  }
+  if (report.failure) write_failing_ = true;
+  finished_ = report.finished;
+  if (finished_ == handed_over_ && handed_over_ > 0) {
+    if (report.finished_written) {
+      write_failing_ = false;
+    } else {
+      dirty_ = true;  // what memory holds goes out at the next frame's end
+    }
   }
 }
 

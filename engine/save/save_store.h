@@ -1,6 +1,6 @@
-// The running engine's save data: every key in memory, written to `save.json` in the save folder
-// at the end of a frame in which something changed, and when the application quits or pauses.
-// Game code reaches it through SaveGame.
+// The running engine's save data: every key in memory, encoded at the end of a frame in which
+// something changed and handed to the writer thread for `save.json` in the save folder; quit and
+// pause wait until the file is written. Game code reaches it through SaveGame.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/save/save_file.h"
+#include "engine/save/save_writer.h"
 
 namespace engine {
 
@@ -54,15 +55,21 @@ class SaveStore final : public Service {
   // Every key as it stands in memory (sprites by name).
   const SaveEntries& entries();
 
-  // Writes the file if anything changed since the last write; a failure is a warning, and the
-  // next flush tries again.
+  // Writes the file if anything changed since the last write and waits until every write handed
+  // over is done, as quit and pause do; a failure is a warning, and the next frame tries again.
   void flush();
-  bool pending() const { return dirty_; }
-  // Files written by this store, for tests of write batching.
+  // Changes that are not known to be in the file (the writer's progress is known after flush()
+  // or at the end of a later frame).
+  bool pending() const { return dirty_ || finished_ < handed_over_; }
+  // Files written by this store, for tests of write batching; known as pending() is.
   std::uint64_t write_count() const { return write_count_; }
 
  private:
   void ensure_loaded();
+  // At the end of a frame: the snapshot to the writer when something changed.
+  void hand_over();
+  // What the writer did, to the log and the counters.
+  void collect();
   void adopt(save_file::Contents contents);
   void put(std::string_view key, SaveValue value);
   // The entry when it holds `asked`; nullptr (with a warning for another type) otherwise.
@@ -78,11 +85,12 @@ class SaveStore final : public Service {
   bool keep_damaged_ = false;
   // Keys whose value is still the one the file gave.
   std::set<std::string, std::less<>> as_read_;
-  // Temporary files that dead writers left in the folder have been removed.
-  bool cleaned_ = false;
   // Repeated failures of the same folder make one warning, not one a frame.
   bool write_failing_ = false;
   std::uint64_t write_count_ = 0;
+  std::uint64_t handed_over_ = 0;  // the number of the last snapshot handed over
+  std::uint64_t finished_ = 0;     // the number of the last one the writer is done with
+  SaveWriter writer_;
 };
 
 }  // namespace engine

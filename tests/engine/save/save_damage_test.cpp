@@ -47,7 +47,7 @@ TEST_P(DamagedFile, ReadsDefaultsWarnsOnceAndKeepsACopy) {
   EXPECT_TRUE(errors().empty());
 
   SaveGame::save("level", 3);
-  frames(1);
+  frames_written(1);
   EXPECT_EQ(copies(), std::vector<std::string>{d.text});
   const auto saved = nlohmann::json::parse(read(file()));
   EXPECT_EQ(saved["level"]["value"], 3);
@@ -55,7 +55,7 @@ TEST_P(DamagedFile, ReadsDefaultsWarnsOnceAndKeepsACopy) {
 
   // The next writes replace save.json only.
   SaveGame::save("level", 4);
-  frames(1);
+  frames_written(1);
   SaveGame::save("level", 5);
   reopen();
   EXPECT_EQ(copies(), std::vector<std::string>{d.text});
@@ -129,7 +129,7 @@ TEST_F(Damaged, AValueOfAnotherTypeIsKeptBeforeItIsReplaced) {
   ASSERT_EQ(warnings().size(), 1u);
   EXPECT_NE(warnings()[0].find("\"totalldoller\""), std::string::npos);
   SaveGame::save("totalldoller", 40);
-  frames(1);
+  frames_written(1);
   EXPECT_EQ(copies(), std::vector<std::string>{as_read});
   EXPECT_EQ(nlohmann::json::parse(read(file()))["totalldoller"]["value"], 40);
 
@@ -182,7 +182,7 @@ TEST_F(Damaged, TakenCopyNamesNeverBlockTheWrite) {
 TEST_F(Damaged, DamageWithoutAChangeLeavesTheFileAlone) {
   plant(file(), "not json");
   EXPECT_EQ(SaveGame::load("level", 0), 0);
-  frames(2);
+  frames_written(2);
   reopen();
   EXPECT_EQ(read(file()), "not json");
   EXPECT_EQ(listing(), std::vector<std::string>{"save.json"});

@@ -37,6 +37,11 @@ class SaveTest : public test_support::EngineTest {
   }
 
   engine::SaveStore& store() { return engine::SaveGame::store(); }
+  // Plays n frames, then waits until the writer is done with what they handed over.
+  void frames_written(int n) {
+    frames(n);
+    store().flush();
+  }
   fs::path file() const { return dir / "save.json"; }
 
   static std::string read(const fs::path& p) {

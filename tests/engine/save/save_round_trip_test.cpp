@@ -26,7 +26,7 @@ TEST_F(RoundTrip, EveryTypeSurvivesARestart) {
   SaveGame::save("car_2_unlocked", true);
   SaveGame::save("name", "金币 \"ok\"");
   SaveGame::save("main_slots", Sprite::find("HAMMER"));
-  frames(1);
+  frames_written(1);
 
   reopen();
   Sprite* hammer = Sprite::add("HAMMER");
@@ -64,7 +64,7 @@ TEST_F(RoundTrip, FileIsOneObjectOfTypedEntries) {
   SaveGame::save("iscanclehint", false);
   SaveGame::save("label", "观看广告");
   SaveGame::save("main_slots", Sprite::add("HAMMER"));
-  frames(1);
+  frames_written(1);
 
   const std::string text = read(file());
   const auto root = nlohmann::json::parse(text);
@@ -90,13 +90,13 @@ TEST_F(RoundTrip, AbsentFileAndKeyGiveTheDefaults) {
   EXPECT_TRUE(SaveGame::load("flag", true));
   EXPECT_EQ(SaveGame::load("text", "none"), "none");
   EXPECT_EQ(SaveGame::load("slots2", crowbar), crowbar);
-  frames(3);
+  frames_written(3);
   // Reading is no change: no file appears.
   EXPECT_FALSE(fs::exists(file()));
   EXPECT_EQ(store().write_count(), 0u);
 
   SaveGame::save("totalldoller", 5);
-  frames(1);
+  frames_written(1);
   reopen();
   EXPECT_EQ(SaveGame::load("player_level", 0), 0);
   EXPECT_EQ(SaveGame::load("totalldoller", 0), 5);
@@ -133,7 +133,7 @@ TEST_F(RoundTrip, WrongTypeReadsTheDefaultWithAWarning) {
 TEST_F(RoundTrip, UnregisteredSpriteReadsTheDefaultAndIsKept) {
   Sprite::add("TV");
   SaveGame::save("slots3", Sprite::find("TV"));
-  frames(1);
+  frames_written(1);
 
   reopen();
   Sprite* vase = Sprite::add("VASE");

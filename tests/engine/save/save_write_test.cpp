@@ -51,23 +51,24 @@ TEST_F(SaveWrites, ManyWritesInAFrameMakeOneFileWrite) {
   // Memory is current at once; the file waits for the end of the frame.
   EXPECT_EQ(SaveGame::load("coins", 0), 49);
   EXPECT_FALSE(fs::exists(file()));
-  frames(1);
+  frames_written(1);
   EXPECT_EQ(store().write_count(), 1u);
   EXPECT_EQ(nlohmann::json::parse(read(file())).size(), 51u);
 
-  frames(3);
+  frames_written(3);
   SaveGame::save("coins", 49);  // the same value again is no change
-  frames(1);
+  frames_written(1);
   EXPECT_EQ(store().write_count(), 1u);
 
   SaveGame::save("coins", 50);
-  frames(1);
+  frames_written(1);
   EXPECT_EQ(store().write_count(), 2u);
 }
 
 TEST_F(SaveWrites, QuitAndPauseWriteWhatTheirHooksSaved) {
   load_scene([] { engine::Object::create("counter")->add_component<QuitSaver>(); });
   frames(1);
+  // Neither waits for a later frame: the file holds what the hooks saved when each returns.
   engine->pause(true);
   EXPECT_EQ(nlohmann::json::parse(read(file()))["at_pause"]["value"], 12);
   engine->pause(false);
@@ -88,7 +89,7 @@ TEST_F(SaveWrites, LeftoverTemporaryFilesDoNotHideTheLastGoodFile) {
   EXPECT_TRUE(warnings().empty());
 
   SaveGame::save("coins", 11);
-  frames(1);
+  frames_written(1);
   EXPECT_EQ(listing(), std::vector<std::string>{"save.json"});
   reopen();
   EXPECT_EQ(SaveGame::load("coins", 0), 11);
@@ -105,7 +106,7 @@ TEST_F(SaveWrites, AnotherWritersTemporaryFileIsLeftAlone) {
   ASSERT_GE(fd, 0);
   ASSERT_EQ(::flock(fd, LOCK_EX), 0);
   SaveGame::save("coins", 1);
-  frames(1);
+  frames_written(1);
   ::close(fd);
   EXPECT_EQ(listing(), (std::vector<std::string>{"save.json", fresh.filename(), held.filename()}));
 }
@@ -143,14 +144,14 @@ TEST_F(SaveWrites, TemporaryFileWithoutASaveFileIsNotRead) {
 TEST_F(SaveWrites, AnUnwritableFolderWarnsOnceAndKeepsTheValues) {
   const fs::path blocked = blocked_folder();
   SaveGame::save("coins", 3);
-  frames(5);
+  frames_written(5);
   EXPECT_EQ(warnings().size(), 1u);
   EXPECT_EQ(SaveGame::load("coins", 0), 3);
   EXPECT_TRUE(store().pending());
 
   // Once the folder can be made, the pending change goes out.
   unblock();
-  frames(1);
+  frames_written(1);
   EXPECT_FALSE(store().pending());
   EXPECT_EQ(nlohmann::json::parse(read(blocked))["coins"]["value"], 3);
   EXPECT_FALSE(end_fails_to_save());
@@ -160,7 +161,7 @@ TEST_F(SaveWrites, AnUnwritableFolderWarnsOnceAndKeepsTheValues) {
 TEST_F(SaveWrites, AnEndWithoutItsWriteIsAnErrorNamingTheFile) {
   const fs::path blocked = blocked_folder();
   SaveGame::save("coins", 3);
-  frames(2);
+  frames_written(2);
   EXPECT_TRUE(end_fails_to_save());
   ASSERT_EQ(errors().size(), 1u);
   EXPECT_NE(errors()[0].find(blocked.string()), std::string::npos);
@@ -173,7 +174,7 @@ TEST_F(SaveWrites, AnEndWithoutItsWriteIsAnErrorNamingTheFile) {
 TEST_F(SaveWrites, AFolderIsCreatedOnFirstWrite) {
   SaveGame::set_folder(dir / "nested" / "deeper");
   SaveGame::save("coins", 1);
-  frames(1);
+  frames_written(1);
   EXPECT_TRUE(fs::exists(dir / "nested" / "deeper" / "save.json"));
 }
 
