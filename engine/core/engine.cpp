@@ -112,13 +112,19 @@ void Engine::run_starts() {
       if (!c->alive() || c->started_ || !c->is_active_and_enabled()) continue;
       c->started_ = true;
       guarded_call(*c, [c] { c->start(); });
-      if (c->alive() && !c->in_update_list_) {
-        c->in_update_list_ = true;
-        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), c, update_before), c);
-      }
+      if (c->alive()) add_to_update_lists(*c);
     }
     start_batch_.clear();
   }
+}
+
+void Engine::add_to_update_lists(Component& c) {
+  const TypeInfo& t = c.type();
+  auto insert = [&c](std::vector<Component*>& list) {
+    list.insert(std::upper_bound(list.begin(), list.end(), &c, update_before), &c);
+  };
+  if (t.has_fixed_update) insert(fixed_updating_);
+  if (t.has_update) insert(updating_);
 }
 
 void Engine::run_fixed_steps(double dt) {
@@ -127,8 +133,8 @@ void Engine::run_fixed_steps(double dt) {
     fixed_accumulator_ -= fixed_delta_time_;
     in_fixed_step_ = true;
     delta_time_ = fixed_delta_time_;
-    for (std::size_t i = 0; i < updating_.size(); ++i) {
-      Component* c = updating_[i];
+    for (std::size_t i = 0; i < fixed_updating_.size(); ++i) {
+      Component* c = fixed_updating_[i];
       if (c->is_active_and_enabled()) guarded_call(*c, [c] { c->fixed_update(); });
     }
     run_phase(Phase::FixedStep);
@@ -187,6 +193,7 @@ Object* Engine::new_object(std::string name, Object* parent, bool is_template) {
     o->parent_ = parent;
     parent->children_.push_back(o);
   }
+  o->refresh_hierarchy_active();
   objects_.push_back(std::move(made));
   if (building_) built_.push_back(o);
   return o;
@@ -223,6 +230,7 @@ void Engine::change_active(Object& object, bool active) {
   if (object.active_ == active) return;
   if (active) {
     object.active_ = true;
+    object.refresh_hierarchy_active();
     if (!building_ && !ended_ && object.active_in_hierarchy()) activate_subtree(object);
     return;
   }
@@ -237,6 +245,7 @@ void Engine::change_active(Object& object, bool active) {
     }
   }
   object.active_ = false;
+  object.refresh_hierarchy_active();
   for (Component* c : leaving) {
     if (c->alive()) notify_disabled(*c);
   }
@@ -286,6 +295,7 @@ Object* Engine::clone_tree(const Object& source, Object* parent,
   o->tag_ = source.tag_;
   o->layer_ = source.layer_;
   o->active_ = source.active_;
+  o->refresh_hierarchy_active();
   o->local_position_ = source.local_position_;
   o->local_rotation_ = source.local_rotation_;
   o->local_scale_ = source.local_scale_;
@@ -416,6 +426,7 @@ void Engine::flush_destroyed() {
   auto dead = [](const Component* c) { return !c->alive(); };
   std::erase_if(pending_starts_, dead);
   std::erase_if(updating_, dead);
+  std::erase_if(fixed_updating_, dead);
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
   std::erase_if(built_, [](const Object* o) { return !o->alive(); });
 }
@@ -475,6 +486,7 @@ void Engine::destroy_all() {
   delayed_destroys_.clear();
   pending_starts_.clear();
   updating_.clear();
+  fixed_updating_.clear();
 }
 
 void Engine::pause(bool paused) {

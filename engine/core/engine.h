@@ -158,6 +158,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps(double dt);
   void run_updates();
+  void add_to_update_lists(Component& c);
   void run_timers();
   void flush_destroyed();
   void unload_scene();
@@ -191,8 +192,10 @@ class Engine {
   std::vector<std::unique_ptr<Component>> detached_;
   std::vector<Component*> pending_starts_;
   std::vector<Component*> start_batch_;
-  std::vector<Component*> updating_;  // started components, in update order
-  std::vector<Timer> timers_;         // a heap, earliest due on top
+  // Started components whose type has the hook, in update order.
+  std::vector<Component*> updating_;
+  std::vector<Component*> fixed_updating_;
+  std::vector<Timer> timers_;  // a heap, earliest due on top
   std::vector<Timer> due_timers_;
   std::vector<Message> messages_;
   std::vector<Message> delivering_;
