@@ -43,6 +43,10 @@ PhysicsWorld& PhysicsWorld::current() {
   return Engine::current().service<PhysicsWorld>();
 }
 
+const btDiscreteDynamicsWorld& PhysicsWorld::bullet_world() const {
+  return bullet_->world;
+}
+
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
   gravity_ = gravity;
   bullet_->world.setGravity(to_bt(gravity));
