@@ -105,7 +105,9 @@ void Engine::deliver_messages() {
 void Engine::run_starts() {
   while (!pending_starts_.empty()) {
     start_batch_.swap(pending_starts_);
-    std::stable_sort(start_batch_.begin(), start_batch_.end(), update_before);
+    // Execution order and creation order leave no ties, so a plain sort (which, unlike a stable
+    // one, needs no buffer of its own) gives the one order.
+    std::sort(start_batch_.begin(), start_batch_.end(), update_before);
     for (Component* c : start_batch_) {
       c->start_queued_ = false;
       // One that was hidden or disabled since is queued again when it comes back.
