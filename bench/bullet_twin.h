@@ -22,7 +22,7 @@ class BulletTwin {
   // gives every copy its original's current state.
   void sync(const btDiscreteDynamicsWorld& source);
   // One step of dt without substeps, as the engine steps.
-  void step(btScalar dt) { world_.stepSimulation(dt, 0); }
+  void step(btScalar dt);
   int object_count() const { return world_.getNumCollisionObjects(); }
 
  private:
@@ -34,7 +34,7 @@ class BulletTwin {
   };
 
   Copy make_copy(const btCollisionObject& original);
-  void copy_state(const btCollisionObject& from, btCollisionObject& to);
+  void copy_state(const btCollisionObject& from, btCollisionObject& to, bool fresh);
   void remove(Copy& c);
 
   btDefaultCollisionConfiguration config_;
@@ -43,6 +43,7 @@ class BulletTwin {
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
   std::unordered_map<const btCollisionObject*, Copy> copies_;
+  std::vector<btCollisionObject*> moved_statics_;  // awake for the next step only
 };
 
 }  // namespace bench

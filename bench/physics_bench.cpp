@@ -21,6 +21,7 @@ namespace {
 
 constexpr double kStep = 0.02;
 constexpr int kSteps = 150;  // three simulated seconds: the fall, the landing, the tumbling
+constexpr int kTurn = 10;    // steps each side runs before the other takes its turn
 
 void build_boxes(int count) {
   engine::Object* ground = engine::Object::create("ground");
@@ -44,6 +45,10 @@ struct Round {
 };
 
 Round run_round(int count, bool engine_first) {
+  // The world made first tends to run a little slower (where its memory lies): it alternates
+  // with the order of the runs.
+  std::unique_ptr<bench::BulletTwin> twin;
+  if (!engine_first) twin = std::make_unique<bench::BulletTwin>();
   auto e = std::make_unique<engine::Engine>();
   const std::string scene = "boxes-" + std::to_string(count);
   engine::SceneRegistry::add(scene, [count] { build_boxes(count); });
@@ -51,30 +56,33 @@ Round run_round(int count, bool engine_first) {
   // A query puts every body into the Bullet world, so the copies start from the same state.
   engine::PhysicsWorld& physics = engine::PhysicsWorld::current();
   physics.raycast({0.0f, 100.0f, 0.0f}, {0.0f, -1.0f, 0.0f});
-  bench::BulletTwin twin;
-  twin.sync(physics.bullet_world());
-  if (twin.object_count() != count + 1) {
-    std::fprintf(stderr, "physics bench: %d objects copied for %d bodies\n", twin.object_count(),
+  if (!twin) twin = std::make_unique<bench::BulletTwin>();
+  twin->sync(physics.bullet_world());
+  if (twin->object_count() != count + 1) {
+    std::fprintf(stderr, "physics bench: %d objects copied for %d bodies\n", twin->object_count(),
                  count);
     std::exit(1);
   }
+  // Short turns, so that a change in the machine's load falls on both alike.
   Round r;
-  auto run_engine = [&] {
-    r.engine_s = bench::seconds_of([&] {
-      for (int i = 0; i < kSteps; ++i) e->frame(kStep);
-    });
-  };
-  auto run_bullet = [&] {
-    r.bullet_s = bench::seconds_of([&] {
-      for (int i = 0; i < kSteps; ++i) twin.step(static_cast<btScalar>(kStep));
-    });
-  };
-  if (engine_first) {
-    run_engine();
-    run_bullet();
-  } else {
-    run_bullet();
-    run_engine();
+  for (int done = 0; done < kSteps; done += kTurn) {
+    auto run_engine = [&] {
+      r.engine_s += bench::seconds_of([&] {
+        for (int i = 0; i < kTurn; ++i) e->frame(kStep);
+      });
+    };
+    auto run_bullet = [&] {
+      r.bullet_s += bench::seconds_of([&] {
+        for (int i = 0; i < kTurn; ++i) twin->step(static_cast<btScalar>(kStep));
+      });
+    };
+    if ((done / kTurn % 2 == 0) == engine_first) {
+      run_engine();
+      run_bullet();
+    } else {
+      run_bullet();
+      run_engine();
+    }
   }
   return r;
 }
@@ -90,7 +98,7 @@ int main(int argc, char** argv) {
     std::vector<double> ratios, engine_us;
     run_round(count, true);  // warms caches and the allocator
     // Rounds enough for about a second of stepping at each size, against the machine's noise.
-    const int rounds = std::max(9, 4000 / count);
+    const int rounds = std::max(15, 4000 / count);
     for (int round = 0; round < rounds; ++round) {
       const Round r = run_round(count, round % 2 == 0);
       ratios.push_back(r.engine_s / r.bullet_s);

@@ -88,7 +88,8 @@ class PhysicsWorld : public Service {
     std::uint64_t seq;
     BodyProxy* body;
   };
-  std::vector<WriteOrder> write_order_;  // kept to spare the step an allocation
+  std::vector<WriteOrder> write_order_;   // kept to spare the step an allocation
+  std::vector<Object*> subtree_scratch_;  // the same for add_body, which calls no game code
 };
 
 }  // namespace engine

@@ -1,0 +1,93 @@
+// Free lists by size class behind Bullet's allocator hook.
+#include "engine/physics/bullet_memory.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <mutex>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_ASAN 1
+#endif
+#endif
+
+namespace engine {
+
+namespace {
+
+#ifndef ENGINE_ASAN
+// Blocks up to this size are kept, in classes 16 bytes apart; larger ones (arrays that grow
+// rarely) come from the heap and go back to it.
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kClasses = 64;
+constexpr std::size_t kLarge = kClasses;
+// Marks a block as ours: Bullet may free a block that was allocated before the hook was set.
+constexpr std::uint64_t kMagic = 0x5C4A9D17B0115EEDull;
+
+// Sits in front of every block we hand out, keeping the block 16-byte aligned.
+struct alignas(16) Header {
+  std::uint64_t size_class;
+  std::uint64_t magic;
+};
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+std::mutex g_mutex;  // Bullet runs on one thread; the lock only guards against surprises
+std::array<FreeBlock*, kClasses> g_free{};
+
+void* take(std::size_t size) {
+  const std::size_t c = size == 0 ? 0 : (size - 1) / kGranule;
+  if (c < kClasses) {
+    std::lock_guard lock(g_mutex);
+    if (FreeBlock* b = g_free[c]) {
+      g_free[c] = b->next;
+      return b;
+    }
+  }
+  const std::size_t bytes = c < kClasses ? (c + 1) * kGranule : size;
+  auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + bytes));
+  if (!h) return nullptr;
+  h->size_class = c < kClasses ? c : kLarge;
+  h->magic = kMagic;
+  return h + 1;
+}
+
+void give_back(void* p) {
+  if (!p) return;
+  Header* h = static_cast<Header*>(p) - 1;
+  if (h->magic != kMagic) {
+    std::free(p);
+    return;
+  }
+  if (h->size_class == kLarge) {
+    std::free(h);
+    return;
+  }
+  std::lock_guard lock(g_mutex);
+  auto* b = static_cast<FreeBlock*>(p);
+  b->next = g_free[h->size_class];
+  g_free[h->size_class] = b;
+}
+#endif
+
+}  // namespace
+
+void keep_bullet_blocks() {
+#ifndef ENGINE_ASAN
+  static const bool installed = [] {
+    btAlignedAllocSetCustom(take, give_back);
+    return true;
+  }();
+  (void)installed;
+#endif
+}
+
+}  // namespace engine
