@@ -384,10 +384,12 @@ void Engine::destroy(Object* object, double delay) {
   destroy_queue_.push_back(object);
 }
 
-void Engine::teardown(Object& root) {
-  std::vector<Object*> subtree;
+void Engine::teardown(Object& root, RemovalScratch& scratch) {
+  std::vector<Object*>& subtree = scratch.subtree;
+  std::vector<Object*>& stack = scratch.stack;
+  subtree.clear();
   // Every descendant, hidden ones too; the disable hooks only for those that were running.
-  std::vector<Object*> stack{&root};
+  stack.assign(1, &root);
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
@@ -418,11 +420,21 @@ void Engine::teardown(Object& root) {
 
 void Engine::flush_destroyed() {
   if (destroy_queue_.empty()) return;
+  // A hook of the dying may remove objects at once (a scene load): that removal, nested in this
+  // one, gets lists of its own.
+  if (removal_scratch_.size() <= removal_depth_) {
+    removal_scratch_.push_back(std::make_unique<RemovalScratch>());
+  }
+  RemovalScratch& scratch = *removal_scratch_[removal_depth_];
+  struct Nesting {
+    std::size_t& depth;
+    ~Nesting() { --depth; }
+  } nesting{++removal_depth_};
   while (!destroy_queue_.empty()) {
-    std::vector<Object*> batch;
-    batch.swap(destroy_queue_);
-    for (Object* o : batch) {
-      if (o->alive()) teardown(*o);
+    scratch.batch.clear();
+    scratch.batch.swap(destroy_queue_);
+    for (Object* o : scratch.batch) {
+      if (o->alive()) teardown(*o, scratch);
     }
   }
   auto dead = [](const Component* c) { return !c->alive(); };

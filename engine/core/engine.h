@@ -140,6 +140,10 @@ class Engine {
     std::string name;
     std::function<void()> fn;
   };
+  // Lists that removal reuses from frame to frame.
+  struct RemovalScratch {
+    std::vector<Object*> batch, subtree, stack;
+  };
 
   Object* new_object(std::string name, Object* parent, bool is_template);
   void attach_component(Object& owner, std::unique_ptr<Component> c);
@@ -149,7 +153,7 @@ class Engine {
   void notify_enabled(Component& c);
   void notify_disabled(Component& c);
   void collect_subtree(Object& root, std::vector<Object*>& out);
-  void teardown(Object& root);
+  void teardown(Object& root, RemovalScratch& scratch);
   void queue_start(Component& c);
   void add_timer(Component& c, std::string_view op, double delay, double rate, bool repeating);
 
@@ -200,6 +204,8 @@ class Engine {
   std::vector<Message> messages_;
   std::vector<Message> delivering_;
   std::vector<Object*> destroy_queue_;
+  std::vector<std::unique_ptr<RemovalScratch>> removal_scratch_;  // one per nested removal
+  std::size_t removal_depth_ = 0;
   std::vector<DelayedDestroy> delayed_destroys_;
   std::optional<std::string> scene_to_load_;
   std::array<std::vector<PhaseEntry>, static_cast<std::size_t>(Phase::Count)> phases_;
