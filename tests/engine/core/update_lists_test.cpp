@@ -150,8 +150,11 @@ TEST_F(UpdateLists, ChangesMadeDuringUpdateCountForLaterComponentsOfTheSameFrame
     disabled_later->set_enabled(false);
     enabled_later->set_enabled(true);
     shown_later->set_active(true);
+    // Added now, on the first object: it starts next frame and then updates after the others.
+    probe(&first->object(), "added");
   };
   EXPECT_EQ(one_frame("update"), (Labels{"first", "enabled", "shown"}));
+  EXPECT_EQ(one_frame("update"), (Labels{"first", "enabled", "shown", "added"}));
 }
 
 }  // namespace
