@@ -1,7 +1,8 @@
 // The engine's physics layer against Bullet alone: boxes of several sizes and masses fall onto a
 // ground, land and tumble, once through the engine's frames and once in a plain Bullet world
-// that holds copies of the same bodies. The two take turns, in one process, over several rounds;
-// the figure is the median ratio of their times, for 50, 200 and 1000 bodies.
+// that holds copies of the same bodies (shapes, masses, friction, damping, the 0.02 s step
+// without substeps). The two take turns, ten steps at a time, in one process, over several
+// rounds; the figure is the median of the rounds' time ratios, for 50, 200 and 1000 bodies.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>

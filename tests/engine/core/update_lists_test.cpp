@@ -32,6 +32,15 @@ const engine::TypeInfo& FixedOnly::static_type() {
   return info;
 }
 
+class Listener : public engine::Component {
+  ENGINE_COMPONENT(Listener)
+  void on_collision_enter(const engine::Collision&) override {}
+};
+const engine::TypeInfo& Listener::static_type() {
+  static const engine::TypeInfo info = engine::TypeBuilder<Listener>("Listener").build();
+  return info;
+}
+
 // Runs its action from its first update, then updates like any probe.
 class Actor : public Probe {
   ENGINE_COMPONENT(Actor)
@@ -50,17 +59,19 @@ const engine::TypeInfo& Actor::static_type() {
 TEST(FrameHooks, DescriptorsKnowWhichHooksATypeHas) {
   struct Case {
     const engine::TypeInfo& type;
-    bool update, fixed_update;
+    bool update, fixed_update, contacts;
   };
   const Case cases[] = {
-      {Plain::static_type(), false, false},
-      {FixedOnly::static_type(), false, true},
-      {Probe::static_type(), true, true},
-      {EarlyProbe::static_type(), true, true},  // inherited from a base that has them
+      {Plain::static_type(), false, false, false},
+      {FixedOnly::static_type(), false, true, false},
+      {Listener::static_type(), false, false, true},
+      {Probe::static_type(), true, true, false},
+      {EarlyProbe::static_type(), true, true, false},  // inherited from a base that has them
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.type.has_update, c.update) << c.type.name;
     EXPECT_EQ(c.type.has_fixed_update, c.fixed_update) << c.type.name;
+    EXPECT_EQ(c.type.receives_contacts, c.contacts) << c.type.name;
   }
 }
 
