@@ -22,7 +22,7 @@ namespace engine {
 namespace {
 
 #ifndef ENGINE_ASAN
-// Blocks up to this size are kept, in classes 16 bytes apart; larger ones (arrays that grow
+// Blocks of up to 1 KiB are kept, in classes 16 bytes apart; larger ones (arrays, which grow
 // rarely) come from the heap and go back to it.
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kClasses = 64;
