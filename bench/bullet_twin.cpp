@@ -1,6 +1,7 @@
 // Copies of Bullet objects and their state, shape by shape.
 #include "bench/bullet_twin.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -45,6 +46,18 @@ btCollisionShape* copy_shape(const btCollisionShape& s,
   return owned.back().get();
 }
 
+// The mass whose inverse, as Bullet takes it, is exactly the original's: a copy that differs in
+// the last bit would soon follow another path and do other work.
+btScalar mass_of(const btRigidBody& b) {
+  const btScalar inv = b.getInvMass();
+  if (inv == 0) return 0;
+  btScalar mass = 1 / inv;
+  for (int i = 0; i < 4 && 1 / mass != inv; ++i) {
+    mass = std::nextafter(mass, 1 / mass > inv ? BT_LARGE_FLOAT : btScalar(0));
+  }
+  return mass;
+}
+
 bool same_kind(const btCollisionObject& a, const btCollisionObject& b) {
   constexpr int kKind =
       btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -68,9 +81,11 @@ BulletTwin::Copy BulletTwin::make_copy(const btCollisionObject& original) {
   const int group = handle->m_collisionFilterGroup;
   const int mask = handle->m_collisionFilterMask;
   if (const btRigidBody* body = btRigidBody::upcast(&original)) {
-    const btScalar inv = body->getInvMass();
-    btRigidBody::btRigidBodyConstructionInfo info(inv > 0 ? 1 / inv : 0, nullptr, shape,
+    btRigidBody::btRigidBodyConstructionInfo info(mass_of(*body), nullptr, shape,
                                                   body->getLocalInertia());
+    // In place before it joins, as the engine adds its bodies: the broadphase tree, and with it
+    // the order in which pairs are found and solved, depends on where proxies start.
+    info.m_startWorldTransform = body->getCenterOfMassTransform();
     auto copy = std::make_unique<btRigidBody>(info);
     copy->setCollisionFlags(body->getCollisionFlags());
     world_.addRigidBody(copy.get(), group, mask);
@@ -106,8 +121,8 @@ void BulletTwin::copy_state(const btCollisionObject& from, btCollisionObject& to
   }
   to.forceActivationState(from.getActivationState());
   to.setDeactivationTime(from.getDeactivationTime());
-  const btScalar inv = a->getInvMass();
-  b->setMassProps(inv > 0 ? 1 / inv : 0, a->getLocalInertia());
+  b->setMassProps(mass_of(*a), a->getLocalInertia());
+  b->setInvInertiaDiagLocal(a->getInvInertiaDiagLocal());
   b->setDamping(a->getLinearDamping(), a->getAngularDamping());
   b->setSleepingThresholds(a->getLinearSleepingThreshold(), a->getAngularSleepingThreshold());
   b->setCenterOfMassTransform(a->getCenterOfMassTransform());

@@ -43,21 +43,38 @@ struct FreeBlock {
 std::mutex g_mutex;  // Bullet runs on one thread; the lock only guards against surprises
 std::array<FreeBlock*, kClasses> g_free{};
 
+// Blocks of a class are made this many at a time, side by side, so that Bullet's objects of one
+// kind (bodies, shapes, proxies) lie together however the engine's own allocations fall between.
+constexpr std::size_t kBlocksPerSlab = 16;
+
+Header* stamp(void* at, std::uint64_t size_class) {
+  auto* h = static_cast<Header*>(at);
+  h->size_class = size_class;
+  h->magic = kMagic;
+  return h;
+}
+
 void* take(std::size_t size) {
   const std::size_t c = size == 0 ? 0 : (size - 1) / kGranule;
-  if (c < kClasses) {
-    std::lock_guard lock(g_mutex);
-    if (FreeBlock* b = g_free[c]) {
-      g_free[c] = b->next;
-      return b;
+  if (c >= kClasses) {
+    void* raw = std::malloc(sizeof(Header) + size);
+    return raw ? stamp(raw, kLarge) + 1 : nullptr;
+  }
+  std::lock_guard lock(g_mutex);
+  if (!g_free[c]) {
+    const std::size_t stride = sizeof(Header) + (c + 1) * kGranule;
+    auto* slab = static_cast<unsigned char*>(std::malloc(stride * kBlocksPerSlab));
+    if (!slab) return nullptr;
+    // Slabs are never returned: the blocks in them go round the free list for good.
+    for (std::size_t i = kBlocksPerSlab; i-- > 0;) {
+      auto* b = reinterpret_cast<FreeBlock*>(stamp(slab + i * stride, c) + 1);
+      b->next = g_free[c];
+      g_free[c] = b;
     }
   }
-  const std::size_t bytes = c < kClasses ? (c + 1) * kGranule : size;
-  auto* h = static_cast<Header*>(std::malloc(sizeof(Header) + bytes));
-  if (!h) return nullptr;
-  h->size_class = c < kClasses ? c : kLarge;
-  h->magic = kMagic;
-  return h + 1;
+  FreeBlock* b = g_free[c];
+  g_free[c] = b->next;
+  return b;
 }
 
 void give_back(void* p) {
