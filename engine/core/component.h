@@ -73,7 +73,6 @@ class Component : public Entity {
   bool awoken_ = false;
   bool started_ = false;
   bool start_queued_ = false;
-  bool in_update_list_ = false;
   std::uint64_t seq_ = 0;
   std::uint32_t invoke_epoch_ = 0;
 };

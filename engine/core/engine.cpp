@@ -105,20 +105,28 @@ void Engine::deliver_messages() {
 void Engine::run_starts() {
   while (!pending_starts_.empty()) {
     start_batch_.swap(pending_starts_);
-    std::stable_sort(start_batch_.begin(), start_batch_.end(), update_before);
+    // Execution order and creation order leave no ties, so a plain sort (which, unlike a stable
+    // one, needs no buffer of its own) gives the one order.
+    std::sort(start_batch_.begin(), start_batch_.end(), update_before);
     for (Component* c : start_batch_) {
       c->start_queued_ = false;
       // One that was hidden or disabled since is queued again when it comes back.
       if (!c->alive() || c->started_ || !c->is_active_and_enabled()) continue;
       c->started_ = true;
       guarded_call(*c, [c] { c->start(); });
-      if (c->alive() && !c->in_update_list_) {
-        c->in_update_list_ = true;
-        updating_.insert(std::upper_bound(updating_.begin(), updating_.end(), c, update_before), c);
-      }
+      if (c->alive()) add_to_update_lists(*c);
     }
     start_batch_.clear();
   }
+}
+
+void Engine::add_to_update_lists(Component& c) {
+  const TypeInfo& t = c.type();
+  auto insert = [&c](std::vector<Component*>& list) {
+    list.insert(std::upper_bound(list.begin(), list.end(), &c, update_before), &c);
+  };
+  if (t.has_fixed_update) insert(fixed_updating_);
+  if (t.has_update) insert(updating_);
 }
 
 void Engine::run_fixed_steps(double dt) {
@@ -127,8 +135,8 @@ void Engine::run_fixed_steps(double dt) {
     fixed_accumulator_ -= fixed_delta_time_;
     in_fixed_step_ = true;
     delta_time_ = fixed_delta_time_;
-    for (std::size_t i = 0; i < updating_.size(); ++i) {
-      Component* c = updating_[i];
+    for (std::size_t i = 0; i < fixed_updating_.size(); ++i) {
+      Component* c = fixed_updating_[i];
       if (c->is_active_and_enabled()) guarded_call(*c, [c] { c->fixed_update(); });
     }
     run_phase(Phase::FixedStep);
@@ -187,6 +195,7 @@ Object* Engine::new_object(std::string name, Object* parent, bool is_template) {
     o->parent_ = parent;
     parent->children_.push_back(o);
   }
+  o->refresh_hierarchy_active();
   objects_.push_back(std::move(made));
   if (building_) built_.push_back(o);
   return o;
@@ -223,6 +232,7 @@ void Engine::change_active(Object& object, bool active) {
   if (object.active_ == active) return;
   if (active) {
     object.active_ = true;
+    object.refresh_hierarchy_active();
     if (!building_ && !ended_ && object.active_in_hierarchy()) activate_subtree(object);
     return;
   }
@@ -237,6 +247,7 @@ void Engine::change_active(Object& object, bool active) {
     }
   }
   object.active_ = false;
+  object.refresh_hierarchy_active();
   for (Component* c : leaving) {
     if (c->alive()) notify_disabled(*c);
   }
@@ -286,6 +297,7 @@ Object* Engine::clone_tree(const Object& source, Object* parent,
   o->tag_ = source.tag_;
   o->layer_ = source.layer_;
   o->active_ = source.active_;
+  o->refresh_hierarchy_active();
   o->local_position_ = source.local_position_;
   o->local_rotation_ = source.local_rotation_;
   o->local_scale_ = source.local_scale_;
@@ -372,10 +384,12 @@ void Engine::destroy(Object* object, double delay) {
   destroy_queue_.push_back(object);
 }
 
-void Engine::teardown(Object& root) {
-  std::vector<Object*> subtree;
+void Engine::teardown(Object& root, RemovalScratch& scratch) {
+  std::vector<Object*>& subtree = scratch.subtree;
+  std::vector<Object*>& stack = scratch.stack;
+  subtree.clear();
   // Every descendant, hidden ones too; the disable hooks only for those that were running.
-  std::vector<Object*> stack{&root};
+  stack.assign(1, &root);
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();
@@ -406,16 +420,27 @@ void Engine::teardown(Object& root) {
 
 void Engine::flush_destroyed() {
   if (destroy_queue_.empty()) return;
+  // A hook of the dying may remove objects at once (a scene load): that removal, nested in this
+  // one, gets lists of its own.
+  if (removal_scratch_.size() <= removal_depth_) {
+    removal_scratch_.push_back(std::make_unique<RemovalScratch>());
+  }
+  RemovalScratch& scratch = *removal_scratch_[removal_depth_];
+  struct Nesting {
+    std::size_t& depth;
+    ~Nesting() { --depth; }
+  } nesting{++removal_depth_};
   while (!destroy_queue_.empty()) {
-    std::vector<Object*> batch;
-    batch.swap(destroy_queue_);
-    for (Object* o : batch) {
-      if (o->alive()) teardown(*o);
+    scratch.batch.clear();
+    scratch.batch.swap(destroy_queue_);
+    for (Object* o : scratch.batch) {
+      if (o->alive()) teardown(*o, scratch);
     }
   }
   auto dead = [](const Component* c) { return !c->alive(); };
   std::erase_if(pending_starts_, dead);
   std::erase_if(updating_, dead);
+  std::erase_if(fixed_updating_, dead);
   std::erase_if(objects_, [](const std::unique_ptr<Object>& o) { return !o->alive(); });
   std::erase_if(built_, [](const Object* o) { return !o->alive(); });
 }
@@ -477,6 +502,7 @@ void Engine::destroy_all() {
   delayed_destroys_.clear();
   pending_starts_.clear();
   updating_.clear();
+  fixed_updating_.clear();
 }
 
 void Engine::pause(bool paused) {

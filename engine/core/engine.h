@@ -143,6 +143,10 @@ class Engine {
     std::string name;
     std::function<void()> fn;
   };
+  // Lists that removal reuses from frame to frame.
+  struct RemovalScratch {
+    std::vector<Object*> batch, subtree, stack;
+  };
 
   Object* new_object(std::string name, Object* parent, bool is_template);
   void attach_component(Object& owner, std::unique_ptr<Component> c);
@@ -152,7 +156,7 @@ class Engine {
   void notify_enabled(Component& c);
   void notify_disabled(Component& c);
   void collect_subtree(Object& root, std::vector<Object*>& out);
-  void teardown(Object& root);
+  void teardown(Object& root, RemovalScratch& scratch);
   void queue_start(Component& c);
   void add_timer(Component& c, std::string_view op, double delay, double rate, bool repeating);
 
@@ -161,6 +165,7 @@ class Engine {
   void run_starts();
   void run_fixed_steps(double dt);
   void run_updates();
+  void add_to_update_lists(Component& c);
   void run_timers();
   void flush_destroyed();
   void unload_scene();
@@ -194,12 +199,16 @@ class Engine {
   std::vector<std::unique_ptr<Component>> detached_;
   std::vector<Component*> pending_starts_;
   std::vector<Component*> start_batch_;
-  std::vector<Component*> updating_;  // started components, in update order
-  std::vector<Timer> timers_;         // a heap, earliest due on top
+  // Started components whose type has the hook, in update order.
+  std::vector<Component*> updating_;
+  std::vector<Component*> fixed_updating_;
+  std::vector<Timer> timers_;  // a heap, earliest due on top
   std::vector<Timer> due_timers_;
   std::vector<Message> messages_;
   std::vector<Message> delivering_;
   std::vector<Object*> destroy_queue_;
+  std::vector<std::unique_ptr<RemovalScratch>> removal_scratch_;  // one per nested removal
+  std::size_t removal_depth_ = 0;
   std::vector<DelayedDestroy> delayed_destroys_;
   std::optional<std::string> scene_to_load_;
   std::string scene_name_;

@@ -17,12 +17,12 @@ Object* Object::create_template(std::string name, Object* parent) {
 
 Object::~Object() = default;
 
-bool Object::active_in_hierarchy() const {
-  if (template_) return false;
-  for (const Object* o = this; o; o = o->parent_) {
-    if (!o->active_) return false;
-  }
-  return true;
+void Object::refresh_hierarchy_active() {
+  const bool on = !template_ && active_ && (!parent_ || parent_->hierarchy_active_);
+  // A subtree whose state holds already has descendants that agree with it.
+  if (on == hierarchy_active_) return;
+  hierarchy_active_ = on;
+  for (Object* child : children_) child->refresh_hierarchy_active();
 }
 
 void Object::set_active(bool active) {
@@ -31,6 +31,7 @@ void Object::set_active(bool active) {
     engine->change_active(*this, active);
   } else {
     active_ = active;
+    refresh_hierarchy_active();
   }
 }
 
@@ -54,6 +55,7 @@ void Object::set_parent(Object* parent, bool keep_world) {
   }
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  refresh_hierarchy_active();
   if (keep_world) {
     set_position(world_pos);
     set_rotation(world_rot);

@@ -38,7 +38,7 @@ class Object final : public Entity {
   void set_layer(int layer) { layer_ = layer; }
 
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const { return hierarchy_active_; }
   void set_active(bool active);
   bool is_template() const { return template_; }
   bool destroy_pending() const { return destroy_pending_; }
@@ -93,6 +93,8 @@ class Object final : public Entity {
   friend class Engine;
   Object() = default;
   void attach(std::unique_ptr<Component> c);
+  // Brings the cached hierarchy state of this object and its descendants up to date.
+  void refresh_hierarchy_active();
 
   std::string name_;
   std::string tag_{kUntagged};
@@ -101,6 +103,9 @@ class Object final : public Entity {
   bool template_ = false;
   bool survives_load_ = false;
   bool destroy_pending_ = false;
+  // This flag and every ancestor's, false for templates: cached because every update, contact
+  // and lookup asks, and kept current by each change of a flag or a parent.
+  bool hierarchy_active_ = true;
   std::uint64_t seq_ = 0;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;

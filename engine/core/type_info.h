@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -15,6 +16,21 @@
 namespace engine {
 
 class Component;
+struct Collision;
+
+template <class Signature>
+using ComponentHook = Signature Component::*;
+
+// Whether T replaces a hook of its own or inherits Component's empty one: &T::hook names the
+// class that declares the hook. A name that T overloads cannot be told apart and counts as one.
+#define ENGINE_DECLARES_HOOK(T, hook, Signature)                            \
+  [] {                                                                      \
+    if constexpr (requires { &T::hook; }) {                                 \
+      return !std::is_same_v<decltype(&T::hook), ComponentHook<Signature>>; \
+    } else {                                                                \
+      return true;                                                          \
+    }                                                                       \
+  }()
 
 // Called for every reference field of a component.
 class RefVisitor {
@@ -50,6 +66,11 @@ class TypeInfo {
  public:
   std::string name;
   int execution_order = 0;
+  // Which of the per-frame hooks the type has; the engine visits a component only for those. A
+  // descriptor not made by a TypeBuilder keeps them all.
+  bool has_update = true;
+  bool has_fixed_update = true;
+  bool receives_contacts = true;
   const TypeInfo* base = nullptr;  // operations, fields and references are inherited from it
   std::vector<OperationInfo> operations;
   std::vector<FieldInfo> fields;
@@ -70,6 +91,9 @@ class TypeBuilder {
     info_.name = std::move(name);
     info_.base = base;
     info_.execution_order = T::execution_order;
+    info_.has_update = ENGINE_DECLARES_HOOK(T, update, void());
+    info_.has_fixed_update = ENGINE_DECLARES_HOOK(T, fixed_update, void());
+    info_.receives_contacts = ENGINE_DECLARES_HOOK(T, on_collision_enter, void(const Collision&));
   }
 
   TypeBuilder& op(std::string name, void (T::*fn)()) {
@@ -133,6 +157,8 @@ class TypeBuilder {
 
   TypeInfo info_;
 };
+
+#undef ENGINE_DECLARES_HOOK
 
 }  // namespace engine
 

@@ -6,7 +6,12 @@
 namespace engine {
 
 struct BulletWorld {
-  explicit BulletWorld(const btVector3& gravity) { world.setGravity(gravity); }
+  explicit BulletWorld(const btVector3& gravity) {
+    world.setGravity(gravity);
+    // Bounds of sleeping objects stay as they are; static colliders sleep between the steps in
+    // which they are placed or moved, and a move updates their bounds itself.
+    world.setForceUpdateAllAabbs(false);
+  }
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;
 

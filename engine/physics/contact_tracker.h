@@ -3,6 +3,10 @@
 // episode, which is buffered and delivered after the step. The episode lasts while Bullet keeps
 // any point for the pair, so a box resting on the ground reports once, and again only after it
 // has lifted off far enough for Bullet to drop the contact.
+//
+// A step costs little per touching pair: a pair already in an episode only needs to still have a
+// point, a pair whose bodies both slept through the step is left as it was (Bullet did not touch
+// its points either), and the point and normal are read only when an episode begins.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -34,14 +38,17 @@ class ContactTracker {
     friend bool operator==(const Key&, const Key&) = default;
     friend auto operator<=>(const Key&, const Key&) = default;
   };
-  struct Touch {
+  struct Pair {
     Key key;
-    bool begins;  // has a point at or inside contact
-    float distance;
-    ColliderProxy* a;  // valid until the world next changes
+    ColliderProxy* a;  // valid while the pair is listed: forget() drops it first
     ColliderProxy* b;
-    Vec3 point;
-    Vec3 normal;  // from b towards a
+  };
+  // Points of one manifold that name one pair this step.
+  struct Touch {
+    Pair pair;
+    const btPersistentManifold* manifold;
+    int point;     // that point alone, or -1 for all of them
+    bool swapped;  // the manifold's body 0 is side b
   };
   struct Event {
     Ref<Collider> collider[2];
@@ -50,10 +57,14 @@ class ContactTracker {
     Vec3 normal;  // from side 1 towards side 0
   };
 
+  static bool asleep(const Pair& p);
+  void add_touches(const btPersistentManifold& m);
+  // The touches of one pair that was not in an episode: one begins if a point is in contact.
+  void begin_if_touching(const Touch* first, const Touch* end);
   static void deliver_side(const Event& e, int side);
 
-  std::vector<Key> touching_;  // sorted
-  std::vector<Key> next_;
+  std::vector<Pair> touching_;  // sorted by key
+  std::vector<Pair> next_;
   std::vector<Touch> seen_;
   std::vector<Event> events_;
   std::vector<Event> delivering_;

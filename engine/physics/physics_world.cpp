@@ -6,6 +6,7 @@
 
 #include "engine/core/object.h"
 #include "engine/physics/bullet_math.h"
+#include "engine/physics/bullet_memory.h"
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_tracker.h"
@@ -16,6 +17,8 @@ namespace engine {
 
 namespace {
 constexpr float kAngularDamping = 0.05f;
+// Before main, so that no Bullet block is made before the hook is in place.
+const bool g_blocks_kept = (keep_bullet_blocks(), true);
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
@@ -43,6 +46,10 @@ PhysicsWorld& PhysicsWorld::current() {
   return Engine::current().service<PhysicsWorld>();
 }
 
+const btDiscreteDynamicsWorld& PhysicsWorld::bullet_world() const {
+  return bullet_->world;
+}
+
 void PhysicsWorld::set_gravity(const Vec3& gravity) {
   gravity_ = gravity;
   bullet_->world.setGravity(to_bt(gravity));
@@ -61,13 +68,16 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
   const Object& o = rb.object();
   b->body->setCenterOfMassTransform(to_bt(o.position(), o.rotation()));
   b->record(o);
+  // Room for its own collider now, so that joining the world at the next step needs none.
+  b->colliders.reserve(1);
   rb.handle_.proxy = b;
   rb.handle_.world = this;
   bodies_.push_back(std::move(made));
   bodies_dirty_ = true;
 
   // Colliders below that now have this body as their nearest move into it.
-  std::vector<Object*> stack{&rb.object()};
+  std::vector<Object*>& stack = subtree_scratch_;
+  stack.assign(1, &rb.object());
   while (!stack.empty()) {
     Object* o = stack.back();
     stack.pop_back();

@@ -13,6 +13,8 @@
 #include "engine/core/math.h"
 #include "engine/physics/raycast.h"
 
+class btDiscreteDynamicsWorld;
+
 namespace engine {
 
 class Collider;
@@ -43,6 +45,9 @@ class PhysicsWorld : public Service {
   std::size_t body_count() const { return bodies_.size(); }
   std::size_t collider_count() const { return colliders_.size(); }
 
+  // The Bullet world of the loaded scene, for tools that time the engine against Bullet alone.
+  const btDiscreteDynamicsWorld& bullet_world() const;
+
  private:
   friend class Rigidbody;
   friend class Collider;
@@ -65,6 +70,7 @@ class PhysicsWorld : public Service {
   void unplace(ColliderProxy& c);
   void rebuild(BodyProxy& b);
   void sync_before_step();
+  void put_statics_to_sleep();
   void write_back();
   void wake_neighbours(const void* collision_object);
   BodyProxy* nearest_body(const Collider& c) const;
@@ -82,7 +88,8 @@ class PhysicsWorld : public Service {
     std::uint64_t seq;
     BodyProxy* body;
   };
-  std::vector<WriteOrder> write_order_;  // kept to spare the step an allocation
+  std::vector<WriteOrder> write_order_;   // kept to spare the step an allocation
+  std::vector<Object*> subtree_scratch_;  // the same for add_body, which calls no game code
 };
 
 }  // namespace engine

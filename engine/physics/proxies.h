@@ -39,6 +39,9 @@ struct BodyProxy {
   std::vector<ColliderProxy*> colliders;  // child i of the compound is colliders[i]
   bool in_world = false;
   bool dirty = true;  // colliders, mass or mode changed since the body entered the world
+  // Asleep when the step began: Bullet then leaves the body's contacts with other sleepers as
+  // they were, and so does the contact tracker.
+  bool asleep_in_step = false;
   // The object's local pose as the last step left it: anything else means that game code moved
   // the object, and the body jumps to it.
   Vec3 written_position{0.0f};
@@ -51,6 +54,10 @@ struct BodyProxy {
 // The collider that a contact point or ray hit names: a child of a body's compound, or a
 // static object.
 ColliderProxy* collider_of(const btCollisionObject* object, int child_index);
+
+// Whether Bullet left the object's contacts alone in the last step, as it does for an object
+// that was asleep (a static one is asleep except in the step after it was placed or moved).
+bool asleep_in_step(const btCollisionObject* object);
 
 std::unique_ptr<btCollisionShape> make_shape(const Collider& c);
 

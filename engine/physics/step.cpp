@@ -18,6 +18,13 @@ int depth_of(const Object& o) {
   for (const Object* p = o.parent(); p; p = p->parent()) ++d;
   return d;
 }
+
+void write_pose(BodyProxy& b, Object& o) {
+  const btTransform& t = b.body->getWorldTransform();
+  o.set_position(to_glm(t.getOrigin()));
+  o.set_rotation(to_glm(t.getRotation()));
+  b.record(o);
+}
 }  // namespace
 
 void PhysicsWorld::sync_before_step() {
@@ -28,14 +35,13 @@ void PhysicsWorld::sync_before_step() {
     if (body.isKinematicObject()) {
       // Bullet turns the move into the velocity with which it pushes dynamic bodies.
       body.setWorldTransform(to_bt(o.position(), o.rotation()));
-      continue;
-    }
-    if (o.local_position() != b->written_position || o.local_rotation() != b->written_rotation ||
-        o.parent() != b->written_parent) {
+    } else if (o.local_position() != b->written_position ||
+               o.local_rotation() != b->written_rotation || o.parent() != b->written_parent) {
       body.setCenterOfMassTransform(to_bt(o.position(), o.rotation()));
       body.activate(true);
       b->record(o);
     }
+    b->asleep_in_step = !body.isActive();
   }
   for (auto& c : colliders_) {
     if (!c->fixed) continue;
@@ -43,27 +49,34 @@ void PhysicsWorld::sync_before_step() {
     if (pose == c->fixed->getWorldTransform()) continue;
     c->fixed->setWorldTransform(pose);
     bullet_->world.updateSingleAabb(c->fixed.get());
+    // Awake for one step, so that the bodies it now meets, sleeping ones too, get their contacts.
+    c->fixed->activate(true);
+  }
+}
+
+void PhysicsWorld::put_statics_to_sleep() {
+  for (auto& c : colliders_) {
+    if (c->fixed) c->fixed->setActivationState(ISLAND_SLEEPING);
   }
 }
 
 void PhysicsWorld::write_back() {
   // Parents first: a child body's pose is written as local to a parent that is already in place.
+  // Bodies on root objects depend on no other and go at once.
   write_order_.clear();
   for (auto& b : bodies_) {
     if (!b->in_world || b->body->isKinematicObject() || !b->body->isActive()) continue;
-    const Object& o = b->rigidbody->object();
-    write_order_.push_back({depth_of(o), o.creation_seq(), b.get()});
+    Object& o = b->rigidbody->object();
+    if (!o.parent()) {
+      write_pose(*b, o);
+    } else {
+      write_order_.push_back({depth_of(o), o.creation_seq(), b.get()});
+    }
   }
   std::sort(write_order_.begin(), write_order_.end(), [](const WriteOrder& x, const WriteOrder& y) {
     return x.depth != y.depth ? x.depth < y.depth : x.seq < y.seq;
   });
-  for (const WriteOrder& w : write_order_) {
-    Object& o = w.body->rigidbody->object();
-    const btTransform& t = w.body->body->getWorldTransform();
-    o.set_position(to_glm(t.getOrigin()));
-    o.set_rotation(to_glm(t.getRotation()));
-    w.body->record(o);
-  }
+  for (const WriteOrder& w : write_order_) write_pose(*w.body, w.body->rigidbody->object());
 }
 
 void PhysicsWorld::fixed_step() {
@@ -73,6 +86,7 @@ void PhysicsWorld::fixed_step() {
   bullet_->world.stepSimulation(static_cast<btScalar>(engine_.fixed_delta_time()), 0);
   write_back();
   contacts_->collect(bullet_->dispatcher);
+  put_statics_to_sleep();
   contacts_->deliver();
 }
 
