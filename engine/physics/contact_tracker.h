@@ -7,7 +7,9 @@
 // A step costs little per touching pair: a pair already in an episode is found by its key and only
 // needs to still have a point, a pair whose bodies both slept through the step keeps its state
 // (Bullet did not touch its points either), and points are read only for a pair that was in no
-// episode, the point and normal only when one begins.
+// episode, the point and normal only when one begins. An episode that no component on either
+// side hears of is tracked like any other, so a listener added later hears only of the next one,
+// and its delivery stops before anything is built for it.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
