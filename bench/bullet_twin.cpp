@@ -101,26 +101,22 @@ BulletTwin::Copy BulletTwin::make_copy(const btCollisionObject& original) {
   return c;
 }
 
-void BulletTwin::copy_state(const btCollisionObject& from, btCollisionObject& to, bool fresh) {
+void BulletTwin::copy_state(const btCollisionObject& from, btCollisionObject& to) {
   to.setFriction(from.getFriction());
   to.setRollingFriction(from.getRollingFriction());
   to.setRestitution(from.getRestitution());
   to.setCollisionFlags(from.getCollisionFlags());
+  to.forceActivationState(from.getActivationState());
+  to.setDeactivationTime(from.getDeactivationTime());
   const btRigidBody* a = btRigidBody::upcast(&from);
   btRigidBody* b = btRigidBody::upcast(&to);
   if (!a || !b) {
-    // A static object sleeps, as Bullet puts its static bodies to sleep, except in the step
-    // after it is placed or moved, when its new contacts must be found.
-    if (fresh || !(to.getWorldTransform() == from.getWorldTransform())) {
+    if (!(to.getWorldTransform() == from.getWorldTransform())) {
       to.setWorldTransform(from.getWorldTransform());
       world_.updateSingleAabb(&to);
-      to.forceActivationState(ACTIVE_TAG);
-      moved_statics_.push_back(&to);
     }
     return;
   }
-  to.forceActivationState(from.getActivationState());
-  to.setDeactivationTime(from.getDeactivationTime());
   b->setMassProps(mass_of(*a), a->getLocalInertia());
   b->setInvInertiaDiagLocal(a->getInvInertiaDiagLocal());
   b->setDamping(a->getLinearDamping(), a->getAngularDamping());
@@ -133,14 +129,7 @@ void BulletTwin::copy_state(const btCollisionObject& from, btCollisionObject& to
   b->updateInertiaTensor();
 }
 
-void BulletTwin::step(btScalar dt) {
-  world_.stepSimulation(dt, 0);
-  for (btCollisionObject* o : moved_statics_) o->setActivationState(ISLAND_SLEEPING);
-  moved_statics_.clear();
-}
-
 void BulletTwin::remove(Copy& c) {
-  std::erase(moved_statics_, c.object.get());
   if (btRigidBody* body = btRigidBody::upcast(c.object.get())) {
     world_.removeRigidBody(body);
   } else {
@@ -152,7 +141,6 @@ void BulletTwin::remove(Copy& c) {
 
 void BulletTwin::sync(const btDiscreteDynamicsWorld& source) {
   world_.setGravity(source.getGravity());
-  world_.setForceUpdateAllAabbs(source.getForceUpdateAllAabbs());
   for (auto& [original, copy] : copies_) copy.seen = false;
   const btCollisionObjectArray& objects = source.getCollisionObjectArray();
   for (int i = 0; i < objects.size(); ++i) {
@@ -165,10 +153,9 @@ void BulletTwin::sync(const btDiscreteDynamicsWorld& source) {
       copies_.erase(it);
       it = copies_.end();
     }
-    const bool fresh = it == copies_.end();
-    if (fresh) it = copies_.emplace(&original, make_copy(original)).first;
+    if (it == copies_.end()) it = copies_.emplace(&original, make_copy(original)).first;
     it->second.seen = true;
-    copy_state(original, *it->second.object, fresh);
+    copy_state(original, *it->second.object);
   }
   for (auto it = copies_.begin(); it != copies_.end();) {
     if (it->second.seen) {

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     std::vector<double> ratios, engine_us;
     run_round(count, true);  // warms caches and the allocator
     // Rounds enough for about a second of stepping at each size, against the machine's noise.
-    const int rounds = std::max(15, 4000 / count);
+    const int rounds = std::max(25, 4000 / count);
     for (int round = 0; round < rounds; ++round) {
       const Round r = run_round(count, round % 2 == 0);
       ratios.push_back(r.engine_s / r.bullet_s);

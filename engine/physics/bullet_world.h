@@ -5,13 +5,23 @@
 
 namespace engine {
 
-struct BulletWorld {
-  explicit BulletWorld(const btVector3& gravity) {
-    world.setGravity(gravity);
-    // Bounds of sleeping objects stay as they are; static colliders sleep between the steps in
-    // which they are placed or moved, and a move updates their bounds itself.
-    world.setForceUpdateAllAabbs(false);
+// Bullet's world, less its recomputation of every static collider's bounds at each step: a static
+// collider moves only with its object, and that move updates its bounds before the step.
+class DynamicsWorld final : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+  void updateAabbs() override {
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+      btCollisionObject* o = m_collisionObjects[i];
+      // A kinematic body counts as static to Bullet, and it moves.
+      if (!o->isStaticObject() || o->isKinematicObject()) updateSingleAabb(o);
+    }
   }
+};
+
+struct BulletWorld {
+  explicit BulletWorld(const btVector3& gravity) { world.setGravity(gravity); }
   BulletWorld(const BulletWorld&) = delete;
   BulletWorld& operator=(const BulletWorld&) = delete;
 
@@ -19,7 +29,7 @@ struct BulletWorld {
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 };
 
 }  // namespace engine

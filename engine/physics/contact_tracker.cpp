@@ -29,9 +29,9 @@ ColliderProxy* sole_collider(const btCollisionObject* object) {
   return body->colliders.size() == 1 ? body->colliders.front() : nullptr;
 }
 
-const btCollisionObject* object_in_world(const ColliderProxy& c) {
-  if (c.body) return c.body->in_world ? c.body->body.get() : nullptr;
-  return c.fixed.get();
+std::size_t hash(std::uint64_t a, std::uint64_t b) {
+  std::uint64_t h = a * 0x9E3779B97F4A7C15ull ^ (b + 0x632BE59BD9B4E019ull) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<std::size_t>(h ^ (h >> 31));
 }
 
 // Whether a component on the object hears of contacts at all; whether it is running is asked
@@ -44,10 +44,17 @@ bool has_receiver(const Object& o) {
 }
 }  // namespace
 
-bool ContactTracker::asleep(const Pair& p) {
-  const btCollisionObject* a = object_in_world(*p.a);
-  const btCollisionObject* b = object_in_world(*p.b);
-  return a && b && asleep_in_step(a) && asleep_in_step(b);
+void ContactTracker::note(ColliderProxy* c0, ColliderProxy* c1, const btPersistentManifold& m,
+                          int point, bool asleep) {
+  const bool swapped = c0->id > c1->id;
+  if (swapped) std::swap(c0, c1);
+  const Key key{c0->id, c1->id};
+  if (Slot* s = find(key); s && s->step + 1 >= step_) {
+    s->step = step_;
+    return;
+  }
+  // Bullet left a sleeping pair's points as they were, and they began nothing before.
+  if (!asleep) fresh_.push_back({key, c0, c1, &m, point, swapped});
 }
 
 void ContactTracker::add_touches(const btPersistentManifold& m) {
@@ -55,57 +62,36 @@ void ContactTracker::add_touches(const btPersistentManifold& m) {
   if (points == 0) return;
   const btCollisionObject* o0 = m.getBody0();
   const btCollisionObject* o1 = m.getBody1();
-  // Bullet did not look at this pair in the step; its episode, if any, is carried over.
-  if (asleep_in_step(o0) && asleep_in_step(o1)) return;
-  auto add = [this, &m](ColliderProxy* c0, ColliderProxy* c1, int point) {
-    const bool swapped = c0->id > c1->id;
-    if (swapped) std::swap(c0, c1);
-    seen_.push_back({{{c0->id, c1->id}, c0, c1}, &m, point, swapped});
-  };
+  const bool asleep = asleep_in_step(o0) && asleep_in_step(o1);
   ColliderProxy* s0 = sole_collider(o0);
   ColliderProxy* s1 = sole_collider(o1);
   if (s0 && s1) {
-    if (s0 != s1) add(s0, s1, -1);
+    if (s0 != s1) note(s0, s1, m, -1, asleep);
     return;
   }
   for (int p = 0; p < points; ++p) {
     const btManifoldPoint& pt = m.getContactPoint(p);
     ColliderProxy* c0 = collider_of(o0, pt.m_index0);
     ColliderProxy* c1 = collider_of(o1, pt.m_index1);
-    if (c0 && c1 && c0 != c1) add(c0, c1, p);
+    if (c0 && c1 && c0 != c1) note(c0, c1, m, p, asleep);
   }
 }
 
 void ContactTracker::collect(btDispatcher& dispatcher) {
-  seen_.clear();
+  ++step_;
+  drop_forgotten();
+  fresh_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) add_touches(*dispatcher.getManifoldByIndexInternal(m));
-  std::sort(seen_.begin(), seen_.end(),
-            [](const Touch& x, const Touch& y) { return x.pair.key < y.pair.key; });
-
-  // Both lists are sorted: one walk matches each pair seen with its state before the step.
-  next_.clear();
-  auto before = touching_.cbegin();
-  auto carry_sleepers_until = [&](const Key* key) {
-    for (; before != touching_.cend() && (!key || before->key < *key); ++before) {
-      if (asleep(*before)) next_.push_back(*before);
-    }
-  };
-  for (std::size_t i = 0; i < seen_.size();) {
-    const Pair& pair = seen_[i].pair;
+  // By key, so that episodes begin, and are delivered, in one order whatever Bullet's is.
+  std::sort(fresh_.begin(), fresh_.end(),
+            [](const Touch& x, const Touch& y) { return x.key < y.key; });
+  for (std::size_t i = 0; i < fresh_.size();) {
     std::size_t j = i + 1;
-    while (j < seen_.size() && seen_[j].pair.key == pair.key) ++j;
-    carry_sleepers_until(&pair.key);
-    if (before != touching_.cend() && before->key == pair.key) {
-      ++before;
-      next_.push_back(pair);
-    } else {
-      begin_if_touching(&seen_[i], seen_.data() + j);
-    }
+    while (j < fresh_.size() && fresh_[j].key == fresh_[i].key) ++j;
+    begin_if_touching(&fresh_[i], fresh_.data() + j);
     i = j;
   }
-  carry_sleepers_until(nullptr);
-  touching_.swap(next_);
 }
 
 void ContactTracker::begin_if_touching(const Touch* first, const Touch* end) {
@@ -128,14 +114,13 @@ void ContactTracker::begin_if_touching(const Touch* first, const Touch* end) {
     }
   }
   if (!begins) return;
-  const Pair& pair = first->pair;
-  next_.push_back(pair);
+  insert(first->key);
   Event e;
-  e.collider[0] = pair.a->collider;
-  e.collider[1] = pair.b->collider;
+  e.collider[0] = first->a->collider;
+  e.collider[1] = first->b->collider;
   // Each collider sits in its nearest body since the world settled before the step.
-  e.body[0] = pair.a->body ? pair.a->body->rigidbody : nullptr;
-  e.body[1] = pair.b->body ? pair.b->body->rigidbody : nullptr;
+  e.body[0] = first->a->body ? first->a->body->rigidbody : nullptr;
+  e.body[1] = first->b->body ? first->b->body->rigidbody : nullptr;
   e.point = to_glm((deepest->getPositionWorldOnA() + deepest->getPositionWorldOnB()) * 0.5f);
   // Bullet's normal points from body 1 towards body 0.
   const Vec3 normal = to_glm(deepest->m_normalWorldOnB);
@@ -144,9 +129,63 @@ void ContactTracker::begin_if_touching(const Touch* first, const Touch* end) {
 }
 
 void ContactTracker::forget(std::uint64_t collider_id) {
-  std::erase_if(touching_, [collider_id](const Pair& p) {
-    return p.key.a == collider_id || p.key.b == collider_id;
-  });
+  forgotten_.push_back(collider_id);
+}
+
+void ContactTracker::drop_forgotten() {
+  if (forgotten_.empty()) return;
+  std::sort(forgotten_.begin(), forgotten_.end());
+  auto gone = [this](std::uint64_t id) {
+    return std::binary_search(forgotten_.begin(), forgotten_.end(), id);
+  };
+  for (Slot& s : slots_) {
+    if (s.key.a != 0 && (gone(s.key.a) || gone(s.key.b))) s.step = 0;
+  }
+  forgotten_.clear();
+}
+
+ContactTracker::Slot* ContactTracker::find(const Key& k) {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = hash(k.a, k.b) & mask;; i = (i + 1) & mask) {
+    Slot& s = slots_[i];
+    if (s.key == k) return &s;
+    if (s.key.a == 0) return nullptr;
+  }
+}
+
+void ContactTracker::insert(const Key& k) {
+  // A pair whose earlier episode is over still has its slot: probing stops at the first match.
+  if (Slot* s = find(k)) {
+    s->step = step_;
+    return;
+  }
+  if ((used_ + 1) * 2 > slots_.size()) {
+    std::size_t live = 0;
+    for (const Slot& s : slots_) live += s.key.a != 0 && s.step == step_;
+    std::size_t capacity = 64;
+    while (capacity < 4 * (live + 1)) capacity *= 2;
+    rebuild(capacity);
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = hash(k.a, k.b) & mask;
+  while (slots_[i].key.a != 0) i = (i + 1) & mask;
+  slots_[i] = {k, step_};
+  ++used_;
+}
+
+void ContactTracker::rebuild(std::size_t capacity) {
+  spare_.assign(capacity, Slot{});
+  const std::size_t mask = capacity - 1;
+  used_ = 0;
+  for (const Slot& s : slots_) {
+    if (s.key.a == 0 || s.step != step_) continue;
+    std::size_t i = hash(s.key.a, s.key.b) & mask;
+    while (spare_[i].key.a != 0) i = (i + 1) & mask;
+    spare_[i] = s;
+    ++used_;
+  }
+  slots_.swap(spare_);
 }
 
 void ContactTracker::deliver() {

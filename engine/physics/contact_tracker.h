@@ -4,9 +4,12 @@
 // any point for the pair, so a box resting on the ground reports once, and again only after it
 // has lifted off far enough for Bullet to drop the contact.
 //
-// A step costs little per touching pair: a pair already in an episode only needs to still have a
-// point, a pair whose bodies both slept through the step is left as it was (Bullet did not touch
-// its points either), and the point and normal are read only when an episode begins.
+// A step costs little per touching pair: a pair already in an episode is found by its key and only
+// needs to still have a point, a pair whose bodies both slept through the step keeps its state
+// (Bullet did not touch its points either), and points are read only for a pair that was in no
+// episode, the point and normal only when one begins. An episode that no component on either
+// side hears of is tracked like any other, so a listener added later hears only of the next one,
+// and its delivery stops before anything is built for it.
 #pragma once
 
 #include <btBulletCollisionCommon.h>
@@ -34,18 +37,20 @@ class ContactTracker {
 
  private:
   struct Key {
-    std::uint64_t a, b;  // collider ids, a < b
+    std::uint64_t a, b;  // collider ids, a < b; ids start at 1, so a == 0 marks an empty slot
     friend bool operator==(const Key&, const Key&) = default;
     friend auto operator<=>(const Key&, const Key&) = default;
   };
-  struct Pair {
-    Key key;
-    ColliderProxy* a;  // valid while the pair is listed: forget() drops it first
-    ColliderProxy* b;
+  // A pair in an episode at the end of step `step`; an older step means the episode is over.
+  struct Slot {
+    Key key{0, 0};
+    std::uint64_t step = 0;
   };
-  // Points of one manifold that name one pair this step.
+  // Points of one manifold that name a pair which was in no episode before this step.
   struct Touch {
-    Pair pair;
+    Key key;
+    ColliderProxy* a;  // valid until the world next changes
+    ColliderProxy* b;
     const btPersistentManifold* manifold;
     int point;     // that point alone, or -1 for all of them
     bool swapped;  // the manifold's body 0 is side b
@@ -57,15 +62,27 @@ class ContactTracker {
     Vec3 normal;  // from side 1 towards side 0
   };
 
-  static bool asleep(const Pair& p);
   void add_touches(const btPersistentManifold& m);
+  // An episode that was going on goes on; otherwise the touch is kept for begin_if_touching().
+  void note(ColliderProxy* c0, ColliderProxy* c1, const btPersistentManifold& m, int point,
+            bool asleep);
   // The touches of one pair that was not in an episode: one begins if a point is in contact.
   void begin_if_touching(const Touch* first, const Touch* end);
   static void deliver_side(const Event& e, int side);
 
-  std::vector<Pair> touching_;  // sorted by key
-  std::vector<Pair> next_;
-  std::vector<Touch> seen_;
+  // The pairs in an episode, by key: open addressing in a power-of-two table that is rebuilt,
+  // without the pairs whose episode is over, when it fills up.
+  Slot* find(const Key& k);
+  void insert(const Key& k);
+  void rebuild(std::size_t capacity);
+  void drop_forgotten();
+
+  std::vector<Slot> slots_;
+  std::vector<Slot> spare_;  // the next table, kept so that a rebuild of the same size allocates
+  std::size_t used_ = 0;     // slots taken, ended episodes included
+  std::uint64_t step_ = 1;   // counts collects; slot step 0 never reads as the last one
+  std::vector<std::uint64_t> forgotten_;  // colliders gone since the last collect
+  std::vector<Touch> fresh_;
   std::vector<Event> events_;
   std::vector<Event> delivering_;
 };

@@ -59,6 +59,7 @@ void PhysicsWorld::add_body(Rigidbody& rb) {
   auto made = std::make_unique<BodyProxy>();
   BodyProxy* b = made.get();
   b->rigidbody = &rb;
+  b->object = &rb.object();
   btRigidBody::btRigidBodyConstructionInfo info(rb.mass_, nullptr, &b->empty, btVector3(0, 0, 0));
   info.m_friction = kFriction;
   info.m_angularDamping = kAngularDamping;

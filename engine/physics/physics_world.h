@@ -70,7 +70,6 @@ class PhysicsWorld : public Service {
   void unplace(ColliderProxy& c);
   void rebuild(BodyProxy& b);
   void sync_before_step();
-  void put_statics_to_sleep();
   void write_back();
   void wake_neighbours(const void* collision_object);
   BodyProxy* nearest_body(const Collider& c) const;

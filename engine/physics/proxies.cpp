@@ -40,13 +40,6 @@ ColliderProxy* collider_of(const btCollisionObject* object, int child_index) {
   }
 }
 
-bool asleep_in_step(const btCollisionObject* object) {
-  if (object->getUserIndex() == kBodyProxy) {
-    return static_cast<const BodyProxy*>(object->getUserPointer())->asleep_in_step;
-  }
-  return !object->isActive();
-}
-
 std::unique_ptr<btCollisionShape> make_shape(const Collider& c) {
   const ColliderShape s = c.world_shape();
   if (s.kind == ColliderShape::Kind::Sphere) {

@@ -33,7 +33,8 @@ struct ColliderProxy {
 
 struct BodyProxy {
   Rigidbody* rigidbody = nullptr;
-  btEmptyShape empty;                         // the shape of a body without colliders
+  Object* object = nullptr;  // the rigid body's, kept here because every step reads it
+  btEmptyShape empty;        // the shape of a body without colliders
   std::unique_ptr<btCompoundShape> compound;  // when the body's shape is not its one collider's
   std::unique_ptr<btRigidBody> body;
   std::vector<ColliderProxy*> colliders;  // child i of the compound is colliders[i]
@@ -55,9 +56,12 @@ struct BodyProxy {
 // static object.
 ColliderProxy* collider_of(const btCollisionObject* object, int child_index);
 
-// Whether Bullet left the object's contacts alone in the last step, as it does for an object
-// that was asleep (a static one is asleep except in the step after it was placed or moved).
-bool asleep_in_step(const btCollisionObject* object);
+// Whether the object was asleep when the last step began: Bullet leaves the contacts between two
+// such objects as they were. A static collider is never asleep.
+inline bool asleep_in_step(const btCollisionObject* object) {
+  return object->getUserIndex() == kBodyProxy &&
+         static_cast<const BodyProxy*>(object->getUserPointer())->asleep_in_step;
+}
 
 std::unique_ptr<btCollisionShape> make_shape(const Collider& c);
 

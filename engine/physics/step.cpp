@@ -30,7 +30,7 @@ void write_pose(BodyProxy& b, Object& o) {
 void PhysicsWorld::sync_before_step() {
   for (auto& b : bodies_) {
     if (!b->in_world) continue;
-    const Object& o = b->rigidbody->object();
+    const Object& o = *b->object;
     btRigidBody& body = *b->body;
     if (body.isKinematicObject()) {
       // Bullet turns the move into the velocity with which it pushes dynamic bodies.
@@ -48,15 +48,8 @@ void PhysicsWorld::sync_before_step() {
     const btTransform pose = collider_pose(*c->collider);
     if (pose == c->fixed->getWorldTransform()) continue;
     c->fixed->setWorldTransform(pose);
+    // The world leaves static bounds alone at its step.
     bullet_->world.updateSingleAabb(c->fixed.get());
-    // Awake for one step, so that the bodies it now meets, sleeping ones too, get their contacts.
-    c->fixed->activate(true);
-  }
-}
-
-void PhysicsWorld::put_statics_to_sleep() {
-  for (auto& c : colliders_) {
-    if (c->fixed) c->fixed->setActivationState(ISLAND_SLEEPING);
   }
 }
 
@@ -66,7 +59,7 @@ void PhysicsWorld::write_back() {
   write_order_.clear();
   for (auto& b : bodies_) {
     if (!b->in_world || b->body->isKinematicObject() || !b->body->isActive()) continue;
-    Object& o = b->rigidbody->object();
+    Object& o = *b->object;
     if (!o.parent()) {
       write_pose(*b, o);
     } else {
@@ -76,7 +69,7 @@ void PhysicsWorld::write_back() {
   std::sort(write_order_.begin(), write_order_.end(), [](const WriteOrder& x, const WriteOrder& y) {
     return x.depth != y.depth ? x.depth < y.depth : x.seq < y.seq;
   });
-  for (const WriteOrder& w : write_order_) write_pose(*w.body, w.body->rigidbody->object());
+  for (const WriteOrder& w : write_order_) write_pose(*w.body, *w.body->object);
 }
 
 void PhysicsWorld::fixed_step() {
@@ -86,7 +79,6 @@ void PhysicsWorld::fixed_step() {
   bullet_->world.stepSimulation(static_cast<btScalar>(engine_.fixed_delta_time()), 0);
   write_back();
   contacts_->collect(bullet_->dispatcher);
-  put_statics_to_sleep();
   contacts_->deliver();
 }
 

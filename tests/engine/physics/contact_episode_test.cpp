@@ -116,4 +116,38 @@ TEST_F(Episodes, AStaticColliderMovedIntoASleepingBodyTouchesIt) {
             wall);
 }
 
+TEST_F(Episodes, AnImpactOnABodyRestingInItsSecondEpisodeStartsNoThird) {
+  rest_crate();
+  ContactLog* crate_log = log_on(crate);
+  bounce();
+  ASSERT_EQ(crate_log->names, (std::vector<std::string>{"ground"}));
+  // A heavy box lands on the crate and presses it into the floor, which it never left.
+  Object* weight = box("weight", {0.0f, 3.0f, 0.0f});
+  body(weight, 20.0f);
+  steps(80);
+  EXPECT_EQ(crate_log->names, (std::vector<std::string>{"ground", "weight"}));
+}
+
+TEST_F(Episodes, EveryLandingOfManyHoppingBodiesReportsOnce) {
+  std::vector<ContactLog*> logs;
+  load_scene([&] {
+    ground();
+    for (int i = 0; i < 40; ++i) {
+      Object* o = box("hopper", {(i % 8) * 1.5f - 6.0f, 0.5f, (i / 8) * 1.5f - 3.0f});
+      body(o);
+      ContactLog* log = log_on(o);
+      // Hops every 40 steps, some in step with others, and is back down before the next.
+      int steps = 3 * (i % 5);
+      log->on_step = [steps](ContactLog& self) mutable {
+        if (++steps % 40 == 0) self.object().get_component<Rigidbody>()->set_velocity({0, 3, 0});
+      };
+      logs.push_back(log);
+    }
+  });
+  steps(40 * 8);
+  // The first touch of the floor, then one landing for each of the seven hops that came down:
+  // the eighth is still in the air.
+  for (const ContactLog* log : logs) EXPECT_EQ(log->hits.size(), 8u);
+}
+
 }  // namespace
