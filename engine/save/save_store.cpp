@@ -117,14 +117,18 @@ const SaveValue* SaveStore::find(std::string_view key, SaveType asked) {
     Log::warning("save key " + in_quotes(key) + " holds a " +
                  std::string(save_type_name(it->second.type)) + ", not a " +
                  std::string(save_type_name(asked)) + ": read as the default");
-    // The value as read is ignored, and the game will likely write its own over it.
-    if (auto read = as_read_.find(key); read != as_read_.end()) {
-      as_read_.erase(read);
-      keep_damaged_ = true;
-    }
+    ignore_as_read(key);
     return nullptr;
   }
   return &it->second;
+}
+
+void SaveStore::ignore_as_read(std::string_view key) {
+  // The value as read is ignored, and the game will likely write its own over it.
+  if (auto read = as_read_.find(key); read != as_read_.end()) {
+    as_read_.erase(read);
+    keep_damaged_ = true;
+  }
 }
 
 std::int32_t SaveStore::load_int(std::string_view key, std::int32_t fallback) {
@@ -155,6 +159,7 @@ Sprite* SaveStore::load_sprite(std::string_view key, Sprite* fallback) {
   if (Sprite* sprite = registry ? registry->find(name) : nullptr) return sprite;
   Log::warning("save key " + in_quotes(key) + ": no sprite named " + in_quotes(name) +
                " is registered: read as the default");
+  ignore_as_read(key);
   return fallback;
 }
 

@@ -74,14 +74,17 @@ class SaveStore final : public Service {
   void put(std::string_view key, SaveValue value);
   // The entry when it holds `asked`; nullptr (with a warning for another type) otherwise.
   const SaveValue* find(std::string_view key, SaveType asked);
+  // A read gave the default in place of the file's value for `key`: the file as read is kept
+  // before its next replacement (once; a value this application saved is no damage).
+  void ignore_as_read(std::string_view key);
 
   Engine& engine_;
   std::filesystem::path folder_;
   SaveEntries entries_;
   bool loaded_ = false;
   bool dirty_ = false;
-  // The file on disk holds what could not be read, or an entry that was read as another type;
-  // keep it before its next replacement.
+  // The file on disk holds what could not be read, or an entry whose read gave the default (one
+  // of another type, a sprite name not registered); keep it before its next replacement.
   bool keep_damaged_ = false;
   // Keys whose value is still the one the file gave.
   std::set<std::string, std::less<>> as_read_;

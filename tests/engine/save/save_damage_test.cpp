@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@ namespace save_test {
 namespace {
 
 using engine::SaveGame;
+using engine::Sprite;
 using namespace std::chrono_literals;
 
 std::string nested(int depth) {
@@ -122,24 +124,51 @@ TEST_F(Damaged, NumbersAtTheEdgeOfTheirTypeAreRead) {
   EXPECT_TRUE(warnings().empty());
 }
 
-TEST_F(Damaged, AValueOfAnotherTypeIsKeptBeforeItIsReplaced) {
-  const std::string as_read = R"({"totalldoller":{"type":"float","value":1500}})";
-  plant(file(), as_read);
-  EXPECT_EQ(SaveGame::load("totalldoller", 0), 0);
+// An entry that was read whole but whose read gave the default.
+struct Ignored {
+  const char* name;
+  std::string as_read;  // the file: that entry alone
+  const char* key;
+  std::function<bool()> read_gives_default;
+  std::function<void()> replace;  // the game saves its own value over it
+  nlohmann::json replaced;        // that value as the file holds it
+};
+
+class IgnoredEntry : public SaveTest, public ::testing::WithParamInterface<Ignored> {};
+
+TEST_P(IgnoredEntry, IsKeptBeforeItIsReplaced) {
+  const Ignored& c = GetParam();
+  plant(file(), c.as_read);
+  EXPECT_TRUE(c.read_gives_default());
   ASSERT_EQ(warnings().size(), 1u);
-  EXPECT_NE(warnings()[0].find("\"totalldoller\""), std::string::npos);
-  SaveGame::save("totalldoller", 40);
+  EXPECT_NE(warnings()[0].find('"' + std::string(c.key) + '"'), std::string::npos);
+  c.replace();
   frames_written(1);
-  EXPECT_EQ(copies(), std::vector<std::string>{as_read});
-  EXPECT_EQ(nlohmann::json::parse(read(file()))["totalldoller"]["value"], 40);
+  EXPECT_EQ(copies(), std::vector<std::string>{c.as_read});
+  EXPECT_EQ(nlohmann::json::parse(read(file()))[c.key]["value"], c.replaced);
 
   // A value this application saved itself is no damage: reading it as another type keeps nothing.
   SaveGame::save("label", "x");
   EXPECT_EQ(SaveGame::load("label", 2), 2);
-  SaveGame::save("totalldoller", 41);
+  SaveGame::save("level", 41);
   reopen();
   EXPECT_EQ(copies().size(), 1u);
 }
+
+const Ignored kIgnored[] = {
+    {"ValueOfAnotherType", R"({"totalldoller":{"type":"float","value":1500}})", "totalldoller",
+     [] { return SaveGame::load("totalldoller", 0) == 0; },
+     [] { SaveGame::save("totalldoller", 40); }, 40},
+    {"SpriteNotRegistered", R"({"main_slots":{"type":"sprite","value":"NOPE"}})", "main_slots",
+     [] {
+       Sprite* melon = Sprite::add("MELON");
+       return SaveGame::load("main_slots", melon) == melon;
+     },
+     [] { SaveGame::save("main_slots", Sprite::add("MELON")); }, "MELON"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, IgnoredEntry, ::testing::ValuesIn(kIgnored),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Damaged, ALaterDamageKeepsTheEarlierCopy) {
   plant(file(), "first damage");
