@@ -3,12 +3,20 @@
 
 namespace app {
 
-LogFile::LogFile(const std::string& path) : out_(path, std::ios::out | std::ios::trunc) {
+LogFile::LogFile(const std::string& path)
+    : path_(path), out_(path, std::ios::out | std::ios::trunc) {
   if (out_.is_open()) engine::Log::add_sink(this);
 }
 
 LogFile::~LogFile() {
   if (out_.is_open()) engine::Log::remove_sink(this);
+}
+
+bool LogFile::close() {
+  if (!out_.is_open()) return true;
+  // Off the sinks first, so that the error entry reaches the terminal and not this file.
+  engine::Log::remove_sink(this);
+  return close_written(out_, "the log " + path_);
 }
 
 void LogFile::write(engine::LogLevel level, std::string_view text) {
@@ -26,6 +34,13 @@ std::string LogFile::format(engine::LogLevel level, std::string_view text) {
   }
   out += '\n';
   return out;
+}
+
+bool close_written(std::ofstream& out, const std::string& what) {
+  out.close();
+  if (!out.fail()) return true;
+  engine::Log::error("could not write " + what);
+  return false;
 }
 
 }  // namespace app

@@ -1,10 +1,10 @@
 // scrapyard: plays the game headless, from a script or the bundled demo session.
+#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <optional>
-#include <sstream>
 
 #include "app/demo.h"
 #include "app/log_file.h"
@@ -24,16 +24,16 @@ class ConsoleSink : public engine::LogSink {
   }
 };
 
-// The whole file, or nothing when it is not a file that can be read (a folder, say).
+// The whole file, or nothing when it cannot be read to its end (a folder, a read error
+// partway): a stream would take a read error for the end of the file.
 std::optional<std::string> read_file(const std::string& path) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+  std::string text;
+  char chunk[1 << 16];
+  while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, in.get())) text.append(chunk, n);
+  if (std::ferror(in.get())) return std::nullopt;
+  return text;
 }
 
 // Opens for appending, so a file that exists keeps its text until the run writes it.
@@ -100,7 +100,8 @@ int main(int argc, char** argv) {
   }
 
   scenes::register_all();
-  const int status = app::Session(options, std::move(actions)).run();
+  int status = app::Session(options, std::move(actions)).run();
+  if (log && !log->close()) status = 1;
   engine::Log::remove_sink(&console);
   return status;
 }

@@ -6,6 +6,7 @@
 
 #include "app/limits.h"
 #include "engine/core/errors.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "sdk_bridge/simulated_android.h"
 
@@ -28,17 +29,6 @@ std::string_view next_word(std::string_view& rest) {
   return word;
 }
 
-// A piece of a rejected line in quotes, cut short so that a huge line still makes a short message.
-std::string quoted(std::string_view text) {
-  constexpr std::size_t kMaxEcho = 60;
-  if (text.size() <= kMaxEcho) return "\"" + std::string(text) + "\"";
-  std::size_t n = kMaxEcho;
-  // Whole UTF-8 characters only: back off a continuation byte.
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return "\"" + std::string(text.substr(0, n)) + "\"... (" + std::to_string(text.size()) +
-         " bytes)";
-}
-
 std::string_view trim_end(std::string_view s) {
   while (!s.empty() && is_blank(s.back())) s.remove_suffix(1);
   return s;
@@ -59,7 +49,7 @@ class LineParser {
     try {
       v = engine::parse_float(w);
     } catch (const std::exception&) {
-      fail(std::string(what) + " must be a number, not " + quoted(w));
+      fail(std::string(what) + " must be a number, not " + engine::short_quote(w));
     }
     if (const std::string why = seconds_refused(v); !why.empty()) fail(what + (" " + why));
     return v;
@@ -69,7 +59,7 @@ class LineParser {
     try {
       return engine::parse_float(w);
     } catch (const std::exception&) {
-      fail(std::string(what) + " must be a number, not " + quoted(w));
+      fail(std::string(what) + " must be a number, not " + engine::short_quote(w));
     }
   }
   int count(const char* what, int max) {
@@ -80,7 +70,7 @@ class LineParser {
     } catch (const engine::OverflowError&) {
       fail(std::string(what) + " must be at most " + std::to_string(max));
     } catch (const std::exception&) {
-      fail(std::string(what) + " must be a whole number, not " + quoted(w));
+      fail(std::string(what) + " must be a whole number, not " + engine::short_quote(w));
     }
     if (v < 0) fail(std::string(what) + " must not be negative");
     if (v > max) fail(std::string(what) + " must be at most " + std::to_string(max));
@@ -90,7 +80,7 @@ class LineParser {
     const std::string w = word((std::string(yes) + " or " + no).c_str());
     if (w == yes) return true;
     if (w == no) return false;
-    fail(std::string("expected ") + yes + " or " + no + ", not " + quoted(w));
+    fail(std::string("expected ") + yes + " or " + no + ", not " + engine::short_quote(w));
   }
   std::string rest(const char* what) {
     std::string_view r = trim_end(rest_);
@@ -99,7 +89,7 @@ class LineParser {
     return std::string(r);
   }
   void done() {
-    if (!trim_end(rest_).empty()) fail("unexpected " + quoted(trim_end(rest_)));
+    if (!trim_end(rest_).empty()) fail("unexpected " + engine::short_quote(trim_end(rest_)));
   }
   [[noreturn]] void fail(const std::string& message) const { throw ScriptError(line_, message); }
 
@@ -132,7 +122,7 @@ Action parse_line(int number, std::string_view line) {
     a.kind = K::Key;
     const std::string k = p.word("key");
     if (k.size() != 1 || !std::isalpha(static_cast<unsigned char>(k[0]))) {
-      p.fail("a key is one letter, not " + quoted(k));
+      p.fail("a key is one letter, not " + engine::short_quote(k));
     }
     a.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(k[0])));
   } else if (command == "type") {
@@ -145,7 +135,8 @@ Action parse_line(int number, std::string_view line) {
     if (sub == "flag") {
       a.kind = K::AndroidFlag;
       a.name = p.word("flag name");
-      if (!SimulatedAndroid::is_flag(a.name)) p.fail("unknown Android flag " + quoted(a.name));
+      if (!SimulatedAndroid::is_flag(a.name))
+        p.fail("unknown Android flag " + engine::short_quote(a.name));
       a.flag = p.choice("true", "false");
     } else if (sub == "auto") {
       a.kind = K::AndroidAuto;
@@ -158,7 +149,7 @@ Action parse_line(int number, std::string_view line) {
       a.kind = K::AndroidCall;
       a.name = p.word("operation");
     } else {
-      p.fail("unknown android command " + quoted(sub));
+      p.fail("unknown android command " + engine::short_quote(sub));
     }
   } else if (command == "pause") {
     a.kind = K::Pause;
@@ -170,7 +161,7 @@ Action parse_line(int number, std::string_view line) {
     a.kind = K::Lang;
     a.name = p.word("language name");
   } else {
-    p.fail("unknown command " + quoted(command));
+    p.fail("unknown command " + engine::short_quote(command));
   }
   p.done();
   return a;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/limits.h"
+#include "app/log_file.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "engine/input/input.h"
@@ -51,18 +52,19 @@ int Session::run() {
   start_application();
   while (const std::optional<Action> a = actions_->next()) perform(*a);
   close_application();
+  bool written = true;
   if (options_.state) {
     std::ofstream out(*options_.state, std::ios::trunc);
     out << state().dump(2, ' ', false) << '\n';
-    if (!out) {
-      engine::Log::error("could not write the state file " + *options_.state);
-      engine_.reset();
-      return 1;
-    }
+    written = close_written(out, "the state file " + *options_.state);
   }
   engine_.reset();
+  if (options_.android_log) {
+    written = close_written(android_log_, "the Android log " + *options_.android_log) && written;
+  }
   // The store has said which file on an error line; progress that never reached it fails the run.
-  return engine::SaveGame::take_final_write_failed() ? 1 : 0;
+  if (engine::SaveGame::take_final_write_failed()) written = false;
+  return written ? 0 : 1;
 }
 
 void Session::start_application() {

@@ -553,7 +553,9 @@ void Engine::send_message(std::string object_name, std::string operation,
 void Engine::deliver(const Message& m) {
   Object* o = find(m.object_name);
   if (!o) {
-    Log::error("message " + m.operation + ": no active object named \"" + m.object_name + "\"");
+    // A sender may name any operation, of any length: quoted bounded.
+    Log::error("message " + short_quote(m.operation, "") + ": no active object named \"" +
+               m.object_name + "\"");
     return;
   }
   for (std::size_t k = 0; k < o->components_.size(); ++k) {
@@ -573,7 +575,7 @@ void Engine::deliver(const Message& m) {
     }
     return;
   }
-  Log::error("message " + m.operation + ": no component of \"" + m.object_name +
+  Log::error("message " + short_quote(m.operation, "") + ": no component of \"" + m.object_name +
              "\" has that operation");
 }
 

@@ -55,4 +55,8 @@ class LogCapture : public LogSink {
 // The prefix the runner's log file puts before each entry: "log:", "warning:" or "error:".
 std::string_view log_prefix(LogLevel level);
 
+// A name or text as a message quotes it: between two `mark`s, and past 60 bytes cut on a UTF-8
+// character boundary and followed by its length, so that a huge text still makes a short message.
+std::string short_quote(std::string_view text, std::string_view mark = "\"");
+
 }  // namespace engine

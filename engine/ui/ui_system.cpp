@@ -108,8 +108,9 @@ Object* UiSystem::find_for(const char* action, const std::string& object_name) c
   for (const auto& o : engine_.objects()) {
     if (o->alive() && !o->is_template() && o->name() == object_name) exists = true;
   }
-  Log::warning(std::string(action) + " \"" + object_name +
-               "\": " + (exists ? "the object is not active" : "no object of that name"));
+  // The name is the driver's, of any length: quoted bounded.
+  Log::warning(std::string(action) + " " + short_quote(object_name) + ": " +
+               (exists ? "the object is not active" : "no object of that name"));
   return nullptr;
 }
 

@@ -45,6 +45,8 @@ refused("line 2: seconds must be at most 86400" --script ${WORK}/hold_huge.scrip
 refused("line 1: frame count must be at most 86400000" --script ${WORK}/frames_huge.script)
 refused("cannot read the script ${WORK}/folder" --script ${WORK}/folder)
 refused("cannot read the script ${WORK}/missing.script" --script ${WORK}/missing.script)
+# A read error at the first byte: the script is not empty, it is unreadable.
+refused("cannot read the script /proc/self/mem" --script /proc/self/mem)
 refused("cannot write the state file ${WORK}/folder"
         --script ${WORK}/empty.script --state ${WORK}/folder)
 refused("cannot write the state file ${WORK}/missing/state.json"

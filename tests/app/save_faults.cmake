@@ -1,5 +1,6 @@
 # The save file's faults through the built runner: what it says and its exit status.
-# -DRUNNER=... -DWORK=... -DCASE=unwritable|read_only|folder|out_of_range|wrong_type|two_runners
+# -DRUNNER=... -DWORK=... -DCASE=unwritable|read_only|folder|out_of_range|wrong_type|two_runners|
+#   full_outputs
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/save)
 set(save ${WORK}/save/save.json)
@@ -107,4 +108,24 @@ elseif(CASE STREQUAL "two_runners")
   if(left)
     message(FATAL_ERROR "temporary files left: ${left}")
   endif()
+elseif(CASE STREQUAL "full_outputs")
+  # Each file written at the end, on a full disk: an error naming it, status 1, and the save
+  # still written.
+  if(NOT EXISTS /dev/full)
+    message(STATUS "skipped: no /dev/full")
+    return()
+  endif()
+  set(options --state --log --android-log)
+  set(names "state file" log "Android log")
+  foreach(option named IN ZIP_LISTS options names)
+    file(REMOVE_RECURSE ${WORK}/save)
+    execute_process(COMMAND ${RUNNER} --save-dir ${WORK}/save --seconds 3 ${option} /dev/full
+                    RESULT_VARIABLE rc ERROR_VARIABLE err OUTPUT_QUIET)
+    expect_status("${rc}" 1 "${err}")
+    expect_in("${err}" "error: could not write the ${named} /dev/full" "${option}'s message")
+    saved_coins(${save} coins)
+    if(NOT coins GREATER 0)
+      message(FATAL_ERROR "${option}: the save holds ${coins} coins")
+    endif()
+  endforeach()
 endif()
