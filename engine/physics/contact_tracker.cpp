@@ -18,15 +18,21 @@ namespace {
 // starts an episode, while any kept point continues one.
 constexpr float kBeginDistance = 0.0f;
 
-// The one collider that every point of the object names, or nullptr when its points may name
-// different ones (a body of several colliders).
-ColliderProxy* sole_collider(const btCollisionObject* object) {
+// What the contact tracker needs of one side of a manifold, read in one look at its proxy.
+struct Side {
+  ColliderProxy* sole = nullptr;  // the one collider every point names, if there is one
+  std::uint64_t sole_id = 0;
+  bool asleep = false;  // asleep when the step began
+};
+
+Side side_of(const btCollisionObject* object) {
   if (object->getUserIndex() == kStaticProxy) {
-    return static_cast<ColliderProxy*>(object->getUserPointer());
+    auto* c = static_cast<ColliderProxy*>(object->getUserPointer());
+    return {c, c->id, false};
   }
-  if (object->getUserIndex() != kBodyProxy) return nullptr;
+  if (object->getUserIndex() != kBodyProxy) return {};
   const auto* body = static_cast<const BodyProxy*>(object->getUserPointer());
-  return body->colliders.size() == 1 ? body->colliders.front() : nullptr;
+  return {body->sole, body->sole_id, body->asleep_in_step};
 }
 
 std::size_t hash(std::uint64_t a, std::uint64_t b) {
@@ -44,17 +50,33 @@ bool has_receiver(const Object& o) {
 }
 }  // namespace
 
-void ContactTracker::note(ColliderProxy* c0, ColliderProxy* c1, const btPersistentManifold& m,
-                          int point, bool asleep) {
-  const bool swapped = c0->id > c1->id;
-  if (swapped) std::swap(c0, c1);
-  const Key key{c0->id, c1->id};
-  if (Slot* s = find(key); s && s->step + 1 >= step_) {
-    s->step = step_;
-    return;
+void ContactTracker::note(ColliderProxy* c0, std::uint64_t id0, ColliderProxy* c1,
+                          std::uint64_t id1, const btPersistentManifold& m, int point,
+                          bool asleep) {
+  const bool swapped = id0 > id1;
+  if (swapped) {
+    std::swap(c0, c1);
+    std::swap(id0, id1);
   }
-  // Bullet left a sleeping pair's points as they were, and they began nothing before.
-  if (!asleep) fresh_.push_back({key, c0, c1, &m, point, swapped});
+  const Key key{id0, id1};
+  // The pair's slot is far from anything the step touched: it is fetched while the touches
+  // before it are looked up, and they are looked up in the order they came.
+  if (!slots_.empty()) __builtin_prefetch(&slots_[hash(id0, id1) & (slots_.size() - 1)]);
+  ahead_[ahead_count_++] = {{key, c0, c1, &m, point, swapped}, asleep};
+  if (ahead_count_ == kAhead) look_up_ahead();
+}
+
+void ContactTracker::look_up_ahead() {
+  for (std::size_t i = 0; i < ahead_count_; ++i) {
+    const Touch& t = ahead_[i].touch;
+    if (Slot* s = find(t.key); s && s->step + 1 >= step_) {
+      s->step = step_;
+      continue;
+    }
+    // Bullet left a sleeping pair's points as they were, and they began nothing before.
+    if (!ahead_[i].asleep) fresh_.push_back(t);
+  }
+  ahead_count_ = 0;
 }
 
 void ContactTracker::add_touches(const btPersistentManifold& m) {
@@ -62,18 +84,18 @@ void ContactTracker::add_touches(const btPersistentManifold& m) {
   if (points == 0) return;
   const btCollisionObject* o0 = m.getBody0();
   const btCollisionObject* o1 = m.getBody1();
-  const bool asleep = asleep_in_step(o0) && asleep_in_step(o1);
-  ColliderProxy* s0 = sole_collider(o0);
-  ColliderProxy* s1 = sole_collider(o1);
-  if (s0 && s1) {
-    if (s0 != s1) note(s0, s1, m, -1, asleep);
+  const Side s0 = side_of(o0);
+  const Side s1 = side_of(o1);
+  const bool asleep = s0.asleep && s1.asleep;
+  if (s0.sole && s1.sole) {
+    if (s0.sole != s1.sole) note(s0.sole, s0.sole_id, s1.sole, s1.sole_id, m, -1, asleep);
     return;
   }
   for (int p = 0; p < points; ++p) {
     const btManifoldPoint& pt = m.getContactPoint(p);
     ColliderProxy* c0 = collider_of(o0, pt.m_index0);
     ColliderProxy* c1 = collider_of(o1, pt.m_index1);
-    if (c0 && c1 && c0 != c1) note(c0, c1, m, p, asleep);
+    if (c0 && c1 && c0 != c1) note(c0, c0->id, c1, c1->id, m, p, asleep);
   }
 }
 
@@ -83,6 +105,7 @@ void ContactTracker::collect(btDispatcher& dispatcher) {
   fresh_.clear();
   const int manifolds = dispatcher.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) add_touches(*dispatcher.getManifoldByIndexInternal(m));
+  look_up_ahead();
   // By key, so that episodes begin, and are delivered, in one order whatever Bullet's is.
   std::sort(fresh_.begin(), fresh_.end(),
             [](const Touch& x, const Touch& y) { return x.key < y.key; });

@@ -63,9 +63,12 @@ class ContactTracker {
   };
 
   void add_touches(const btPersistentManifold& m);
-  // An episode that was going on goes on; otherwise the touch is kept for begin_if_touching().
-  void note(ColliderProxy* c0, ColliderProxy* c1, const btPersistentManifold& m, int point,
-            bool asleep);
+  // Queues the touch for look_up_ahead(), which runs when the queue is full.
+  void note(ColliderProxy* c0, std::uint64_t id0, ColliderProxy* c1, std::uint64_t id1,
+            const btPersistentManifold& m, int point, bool asleep);
+  // For each queued touch, in order: an episode that was going on goes on; otherwise the touch
+  // is kept for begin_if_touching().
+  void look_up_ahead();
   // The touches of one pair that was not in an episode: one begins if a point is in contact.
   void begin_if_touching(const Touch* first, const Touch* end);
   static void deliver_side(const Event& e, int side);
@@ -83,6 +86,14 @@ class ContactTracker {
   std::uint64_t step_ = 1;   // counts collects; slot step 0 never reads as the last one
   std::vector<std::uint64_t> forgotten_;  // colliders gone since the last collect
   std::vector<Touch> fresh_;
+  // Touches whose slots are being fetched: enough to hide the fetch, few enough to stay close.
+  struct Ahead {
+    Touch touch;
+    bool asleep;
+  };
+  static constexpr std::size_t kAhead = 16;
+  Ahead ahead_[kAhead];
+  std::size_t ahead_count_ = 0;
   std::vector<Event> events_;
   std::vector<Event> delivering_;
 };

@@ -29,6 +29,8 @@ void take_out(btDiscreteDynamicsWorld& world, BodyProxy& b) {
   }
   b.body->setCollisionShape(&b.empty);
   b.compound.reset();
+  b.sole = nullptr;
+  b.sole_id = 0;
   b.dirty = true;
 }
 }  // namespace
@@ -114,6 +116,8 @@ void PhysicsWorld::rebuild(BodyProxy& b) {
   bullet_->world.addRigidBody(&body);
   b.in_world = true;
   b.dirty = false;
+  b.sole = b.colliders.size() == 1 ? b.colliders.front() : nullptr;
+  b.sole_id = b.sole ? b.sole->id : 0;
   b.record(o);
 }
 

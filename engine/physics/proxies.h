@@ -43,6 +43,11 @@ struct BodyProxy {
   // Asleep when the step began: Bullet then leaves the body's contacts with other sleepers as
   // they were, and so does the contact tracker.
   bool asleep_in_step = false;
+  // The body's only collider and its id while the body is in the world with exactly one, else
+  // nullptr: every step's contacts ask for it, and it sits beside asleep_in_step, which they read
+  // too, to spare a look into the colliders and their proxies.
+  ColliderProxy* sole = nullptr;
+  std::uint64_t sole_id = 0;
   // The object's local pose as the last step left it: anything else means that game code moved
   // the object, and the body jumps to it.
   Vec3 written_position{0.0f};
@@ -55,13 +60,6 @@ struct BodyProxy {
 // The collider that a contact point or ray hit names: a child of a body's compound, or a
 // static object.
 ColliderProxy* collider_of(const btCollisionObject* object, int child_index);
-
-// Whether the object was asleep when the last step began: Bullet leaves the contacts between two
-// such objects as they were. A static collider is never asleep.
-inline bool asleep_in_step(const btCollisionObject* object) {
-  return object->getUserIndex() == kBodyProxy &&
-         static_cast<const BodyProxy*>(object->getUserPointer())->asleep_in_step;
-}
 
 std::unique_ptr<btCollisionShape> make_shape(const Collider& c);
 

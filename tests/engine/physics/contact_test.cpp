@@ -190,6 +190,25 @@ TEST_F(Contacts, AColliderOnAChildMovesWithTheBodyAndNamesBothObjects) {
   expect_near(bumper->position(), cart->transform_point({3.0f, 0.0f, 0.0f}), 1e-4f);
 }
 
+TEST_F(Contacts, AColliderAddedToAFallingBodyNamesItselfWhenItLands) {
+  Object *cart = nullptr, *post = nullptr;
+  ContactLog* post_log = nullptr;
+  load_scene([&] {
+    cart = box("cart", {0.0f, 3.0f, 0.0f});
+    body(cart);
+    post = box("post", {3.0f, 0.0f, 0.0f});
+    post_log = log_on(post);
+  });
+  // The cart falls with its one box for a while before the bumper joins it.
+  steps(5);
+  ASSERT_TRUE(post_log->hits.empty());
+  Object* bumper = box("bumper", {3.0f, 0.0f, 0.0f}, Vec3(1.0f), cart);
+  steps(60);
+  ASSERT_FALSE(post_log->hits.empty());
+  EXPECT_EQ(post_log->hits.front().collider.get(), bumper->get_component<Collider>());
+  EXPECT_EQ(post_log->hits.front().object.get(), bumper);
+}
+
 TEST_F(Contacts, AChunkUnderAPropThatTurnsKinematicFliesOffOnItsOwnForce) {
   Object *prop = nullptr, *chunk = nullptr;
   load_scene([&] {
