@@ -11,14 +11,8 @@ namespace result_message {
 
 namespace {
 
+using engine::utf8_prefix;
 using nlohmann::json;
-
-// At most n bytes of text, shortened so that no UTF-8 sequence is split.
-std::size_t utf8_prefix(std::string_view text, std::size_t n) {
-  if (n >= text.size()) return text.size();
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return n;
-}
 
 // The text with its quote of [at, at + length) cut to an excerpt, when that quote is long.
 std::string with_short_quote(std::string_view text, std::size_t at, std::size_t length) {

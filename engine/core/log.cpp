@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "engine/core/text.h"
+
 namespace engine {
 
 namespace {
@@ -55,10 +57,7 @@ std::string short_quote(std::string_view text, std::string_view mark) {
   constexpr std::size_t kMaxQuote = 60;
   std::string out(mark);
   if (text.size() <= kMaxQuote) return out.append(text).append(mark);
-  std::size_t n = kMaxQuote;
-  // Whole UTF-8 characters only: back off a continuation byte.
-  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
-  return out.append(text.substr(0, n))
+  return out.append(text.substr(0, utf8_prefix(text, kMaxQuote)))
       .append(mark)
       .append("... (" + std::to_string(text.size()) + " bytes)");
 }

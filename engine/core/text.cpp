@@ -100,4 +100,11 @@ std::string format_float(float value) {
   return std::string(buffer, ptr);
 }
 
+std::size_t utf8_prefix(std::string_view text, std::size_t n) {
+  if (n >= text.size()) return text.size();
+  // Back off the continuation bytes of a character that the cut would split.
+  while (n > 0 && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
 }  // namespace engine
