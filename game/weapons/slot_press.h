@@ -36,6 +36,9 @@ class SlotPress : public engine::Component {
   // The reward hand-over: slot 5's weapon goes to the main slot with its ammunition, the main
   // weapon waits in slot 4.
   void set_reward_weapons();
+  // The repeating save of the reward weapon's ammunition left; the slot-5 instance runs it, and
+  // also when the application quits or pauses and before a scene load.
+  void autosave_ammo();
 
   ImageRef mains_slots_weapons_image;
   ImageRef slots_weapons_image2;
@@ -50,10 +53,6 @@ class SlotPress : public engine::Component {
   engine::Ref<PublicObjectHolder> publicObject;
 
  private:
-  // The repeating save of the reward weapon's ammunition left; the slot-5 instance runs it, and
-  // also when the application quits or pauses.
-  void autosave_ammo();
-
   void restore_slots(int level);
   void reload_slots(int level);
   void upgrade(const std::string& old_weapon, const std::string& new_weapon,

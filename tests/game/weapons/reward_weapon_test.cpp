@@ -365,28 +365,41 @@ class RewardVideo : public RewardWeapon {
     android.install(*engine);
     start();
   }
+  void take_the_m1a1_and_fire_ten_shots() {
+    click("PlayBt");
+    ASSERT_EQ(shown(main_slot().slots_weapons_image5), TAG::M1A1);
+    click("slot_bt5");
+    play(1.5);  // the video pays after 1 second, the hand-over follows 0.1 seconds later
+    ASSERT_EQ(shown_main(), TAG::M1A1);
+    ASSERT_EQ(counter().Health, 200);
+    for (int shot = 0; shot < 10; ++shot) {
+      tap_centre();
+      play(0.5);
+    }
+    ASSERT_EQ(counter().Health, 190);
+  }
   SimulatedAndroid android;
 };
 
 TEST_F(RewardVideo, TenM1a1ShotsAndARestartLeaveOneHundredAndNinety) {
-  click("PlayBt");
-  ASSERT_EQ(shown(main_slot().slots_weapons_image5), TAG::M1A1);
-  click("slot_bt5");
-  play(1.5);  // the video pays after 1 second, the hand-over follows 0.1 seconds later
-  ASSERT_EQ(shown_main(), TAG::M1A1);
-  ASSERT_EQ(counter().Health, 200);
-  for (int shot = 0; shot < 10; ++shot) {
-    tap_centre();
-    play(0.5);
-  }
-  ASSERT_EQ(counter().Health, 190);
-
+  take_the_m1a1_and_fire_ten_shots();
   restart();
   android.install(*engine);
   start();
   EXPECT_EQ(saved_bullet(), 190);
   click("PlayBt");
   EXPECT_EQ(counter().Health, 190);
+  EXPECT_TRUE(errors().empty()) << errors().front();
+}
+
+// Leaving scene "main" through the menu right after the shots, before the repeating save.
+TEST_F(RewardVideo, TenM1a1ShotsAndASceneLoadLeaveOneHundredAndNinety) {
+  take_the_m1a1_and_fire_ten_shots();
+  ASSERT_EQ(saved_bullet(), 191) << "the repeating save has not seen the last shot";
+  click("PayExample");
+  frames(1);
+  EXPECT_EQ(engine->scene_name(), "ExamplePay");
+  EXPECT_EQ(saved_bullet(), 190);
   EXPECT_TRUE(errors().empty()) << errors().front();
 }
 
