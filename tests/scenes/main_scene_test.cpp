@@ -5,21 +5,12 @@
 #include "game/progress/set_doller.h"
 #include "game/save/save_mark.h"
 #include "game/save/saveinfo.h"
-#include "scenes/scenes.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene.h"
 
 namespace {
 
-class MainScene : public test_support::GameTest {
+class MainScene : public test_support::MainSceneTest {
  public:
-  void SetUp() override {
-    scenes::register_all();
-    start();
-  }
-  void start() {
-    engine->load_scene("main");
-    frames(1);
-  }
   int coins() const { return engine::parse_int32(Set_Doller::set_Doller->doller_text->text); }
 };
 
