@@ -1,32 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/text.h"
-#include "engine/input/input.h"
 #include "game/progress/enemy_health.h"
 #include "game/progress/set_doller.h"
 #include "game/save/save_mark.h"
 #include "game/save/saveinfo.h"
-#include "scenes/scenes.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene.h"
 
 namespace {
 
-class MainScene : public test_support::GameTest {
+class MainScene : public test_support::MainSceneTest {
  public:
-  void SetUp() override {
-    scenes::register_all();
-    start();
-  }
-  void start() {
-    engine->load_scene("main");
-    frames(1);
-  }
-  void tap_centre() {
-    auto& input = engine->service<engine::InputSystem>();
-    input.set_pointer(true, {540, 960});
-    frames(1);
-    input.set_pointer(false, {540, 960});
-  }
   int coins() const { return engine::parse_int32(Set_Doller::set_Doller->doller_text->text); }
 };
 

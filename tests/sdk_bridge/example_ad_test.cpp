@@ -18,11 +18,10 @@
 #include "game/scene/public_object_holder.h"
 #include "game/scene/tag.h"
 #include "game/weapons/slot_press.h"
-#include "scenes/scenes.h"
 #include "sdk_bridge/example_ad.h"
 #include "sdk_bridge/simulated_android.h"
 #include "sdk_bridge/zib_receive.h"
-#include "tests/support/game_fixture.h"
+#include "tests/support/main_scene.h"
 
 namespace {
 
@@ -31,14 +30,12 @@ using Call = test_support::RecordingActivity::Call;
 
 const std::string kFailedVideo = "激励视频播放失败";
 
-class ExampleAdTest : public test_support::GameTest {
+class ExampleAdTest : public test_support::MainSceneTest {
  public:
   void SetUp() override { start(); }
   // Scene "main" after its first frame, with the log and the recorded calls emptied.
   void start() {
-    scenes::register_all();
-    engine->load_scene("main");
-    frames(1);
+    MainSceneTest::start();
     activity->clear();
     log.clear();
   }
