@@ -110,6 +110,12 @@ class Parser {
     std::vector<char> closers;
     Want want = Want::Value;
     std::string scratch;
+    // An empty array or object ends at once.
+    const auto close = [&] {
+      ++pos_;
+      closers.pop_back();
+      want = Want::CommaOrEnd;
+    };
     do {
       skip_space();
       if (pos_ >= s_.size()) return false;
@@ -117,9 +123,7 @@ class Parser {
       switch (want) {
         case Want::KeyOrEnd:
           if (c == '}') {
-            ++pos_;
-            closers.pop_back();
-            want = Want::CommaOrEnd;
+            close();
             break;
           }
           [[fallthrough]];
@@ -129,9 +133,7 @@ class Parser {
           break;
         case Want::ValueOrEnd:
           if (c == ']') {
-            ++pos_;
-            closers.pop_back();
-            want = Want::CommaOrEnd;
+            close();
             break;
           }
           [[fallthrough]];
